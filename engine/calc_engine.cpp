@@ -1,20 +1,158 @@
 #include "calc_engine.h"
 
+#include <cmath>
+#include <string_view>
+
+#include "number_text.h"
+
 namespace quillix {
+
+namespace {
+
+constexpr std::string_view kAddition = "addition";
+constexpr std::string_view kSubtraction = "subtraction";
+constexpr std::string_view kMultiplication = "multiplication";
+constexpr std::string_view kDivision = "division";
+
+}  // namespace
 
 CalcEngine::CalcEngine() = default;
 
 KeyOutcome CalcEngine::PressKey(KeyId key) noexcept {
-  if (char c = EntryCharacter(key)) display_.text.push_back(c);
+  switch (key) {
+    case KeyId::Digit0:
+    case KeyId::Digit1:
+    case KeyId::Digit2:
+    case KeyId::Digit3:
+    case KeyId::Digit4:
+    case KeyId::Digit5:
+    case KeyId::Digit6:
+    case KeyId::Digit7:
+    case KeyId::Digit8:
+    case KeyId::Digit9:
+    case KeyId::Point: AppendEntryCharacter(EntryCharacter(key)); return {};
+    case KeyId::ClearEntry: ClearEntry(); return {};
+    case KeyId::OnOff: SwitchDisplay(); return {};
+    case KeyId::Add: return StartOperation(kAddition.data());
+    case KeyId::Subtract: return StartOperation(kSubtraction.data());
+    case KeyId::Multiply: return StartOperation(kMultiplication.data());
+    case KeyId::Divide: return StartOperation(kDivision.data());
+    case KeyId::Equals: return Equals();
+    case KeyId::Power: return StartPower();
+    case KeyId::Sin: return ApplyScientific(ScientificFunction::Sin);
+    case KeyId::Cos: return ApplyScientific(ScientificFunction::Cos);
+    case KeyId::Tan: return ApplyScientific(ScientificFunction::Tan);
+    case KeyId::Ln: return ApplyScientific(ScientificFunction::Ln);
+    case KeyId::Exp: return ApplyScientific(ScientificFunction::Exp);
+    case KeyId::Log: return ApplyScientific(ScientificFunction::Log);
+    case KeyId::TenthPower: return ApplyScientific(ScientificFunction::TenthPower);
+    case KeyId::Reciprocal: return ApplyScientific(ScientificFunction::Reciprocal);
+    case KeyId::Atan: return ApplyScientific(ScientificFunction::Atan);
+    case KeyId::Factorial: return Factorial();
+    case KeyId::StoreX: return StoreX();
+    case KeyId::StoreY: return StoreY();
+    case KeyId::RecallX: return RecallX();
+    case KeyId::RecallY: return RecallY();
+    case KeyId::ToBinary: return ConvertToBase(2);
+    case KeyId::ToOctal: return ConvertToBase(8);
+    case KeyId::ToHex: return ConvertToBase(16);
+    case KeyId::FromBinary: return ConvertFromBinary();
+  }
   return {};
 }
 
-std::string_view DescribeFault(FaultKind kind) {
-  switch (kind) {
-    case FaultKind::DivisionByZero: return "Cannot divide by zero.";
-    case FaultKind::Overflow: return "The result is too large.";
-    case FaultKind::InvalidArgument: return "Invalid input for this function.";
+Result<CalcValue> CalcEngine::DisplayNumber() const {
+  const Result<double> number = ReadDisplayNumber(display_.text);
+  if (!number.ok()) return number.fault();
+  return CalcValue::Double(number.value());
+}
+
+KeyOutcome CalcEngine::ShowResult(const Result<double>& result) {
+  if (!result.ok()) return result.fault();
+  display_.text = FormatDouble(result.value());
+  return {};
+}
+
+void CalcEngine::AppendEntryCharacter(char character) { display_.text.push_back(character); }
+
+void CalcEngine::ClearEntry() { display_.text.clear(); }
+
+void CalcEngine::SwitchDisplay() {
+  display_.visible = !display_.visible;
+  display_.text.clear();
+}
+
+KeyOutcome CalcEngine::StartOperation(const char* operationWord) {
+  const Result<CalcValue> number = DisplayNumber();
+  if (!number.ok()) return number.fault();
+  opName_ = operationWord;
+  firstOperand_ = number.value();
+  display_.text.clear();
+  // A new calculation keeps its own operand at its first equals.
+  operandCaptured_ = false;
+  return {};
+}
+
+KeyOutcome CalcEngine::StartPower() {
+  if (!powerPending_.EqualsNumber(0.0)) return {};
+  const Result<CalcValue> base = DisplayNumber();
+  if (!base.ok()) return base.fault();
+  powerBase_ = base.value();
+  display_.text.clear();
+  powerPending_ = CalcValue::Integer(1);
+  return {};
+}
+
+KeyOutcome CalcEngine::Equals() {
+  if (powerPending_.EqualsNumber(1.0)) return FinishPower();
+  return RepeatableOperation();
+}
+
+KeyOutcome CalcEngine::FinishPower() {
+  const Result<CalcValue> exponentRead = DisplayNumber();
+  if (!exponentRead.ok()) return exponentRead.fault();
+  const double base = powerBase_.AsDouble();
+  const double exponent = exponentRead.value().AsDouble();
+  if (base < 0.0 && exponent != std::trunc(exponent)) return ArithmeticFault{FaultKind::InvalidArgument};
+  if (base == 0.0 && exponent < 0.0) return ArithmeticFault{FaultKind::DivisionByZero};
+  const double power = std::pow(base, exponent);
+  if (std::isnan(power)) return ArithmeticFault{FaultKind::InvalidArgument};
+  if (std::isinf(power)) return ArithmeticFault{FaultKind::Overflow};
+
+  powerExponent_ = exponentRead.value();
+  display_.text = FormatValue(CalcValue::Double(power));
+  powerPending_ = CalcValue::Integer(0);
+  return {};
+}
+
+KeyOutcome CalcEngine::RepeatableOperation() {
+  Result<CalcValue> (*combine)(const CalcValue&, const CalcValue&) = nullptr;
+  if (opName_ == kDivision) {
+    combine = Divide;
+  } else if (opName_ == kAddition) {
+    combine = Add;
+  } else if (opName_ == kSubtraction) {
+    combine = Subtract;
+  } else if (opName_ == kMultiplication) {
+    combine = Multiply;
+  } else {
+    return {};  // no operator key yet
   }
+
+  const Result<CalcValue> displayNumber = DisplayNumber();
+  if (!displayNumber.ok()) return displayNumber.fault();
+  const Result<CalcValue> result = combine(firstOperand_, displayNumber.value());
+  if (!result.ok()) return result.fault();
+
+  // The first equals of a calculation keeps its display number; every later equals
+  // combines that kept number with the result on the display.
+  if (!operandCaptured_) {
+    secondOperand_ = displayNumber.value();
+    operandCaptured_ = true;
+  }
+  captureMark_ = CalcValue::Integer(2);
+  display_.text = FormatValue(result.value());  // a Double: the display number is one
+  firstOperand_ = secondOperand_;
   return {};
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+#include <variant>
+
+#include "arithmetic_fault.h"
+
+namespace quillix {
+
+// A value or the fault that prevented it. Faults travel as values so that nothing
+// thrown can cross PressKey.
+template <class T>
+class Result {
+ public:
+  Result(T value) : content_(std::move(value)) {}  // NOLINT: implicit on purpose
+  Result(ArithmeticFault fault) : content_(fault) {}  // NOLINT: implicit on purpose
+
+  bool ok() const { return content_.index() == 0; }
+  const T& value() const { return *std::get_if<T>(&content_); }
+  ArithmeticFault fault() const { return *std::get_if<ArithmeticFault>(&content_); }
+
+ private:
+  std::variant<T, ArithmeticFault> content_;
+};
+
+}  // namespace quillix
