@@ -1,9 +1,18 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "dialogs.h"
+#include "program.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QLabel placeholder("Quillix: the calculator window is not built yet.");
-  placeholder.show();
-  return app.exec();
+  QApplication::setApplicationName("Quillix");
+  QGuiApplication::setDesktopFileName("quillix");
+  // The program ends through its own Quit, or when any window is closed.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  quillix::platform::QtDialogs dialogs;
+  quillix::platform::QtProgramEnd programEnd;
+  quillix::Program program(dialogs, programEnd);
+  program.ShowSplash();
+  return QApplication::exec();
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+namespace quillix::platform {
+
+// A child control of a form that reports clicks. A click is a press and a release of the
+// primary button on the same control; Qt's sibling stacking already sends the press to the
+// top-most shown control under the pointer, and hidden controls get nothing.
+class Control : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Control(QWidget* parent);
+
+  void SetClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
+  // Whether the control darkens while the primary button is held down on it.
+  void SetShowsPress(bool showsPress) { showsPress_ = showsPress; }
+  bool IsPressed() const { return pressed_ && pointerInside_; }
+  // Runs the click handler as a completed click would.
+  void Click();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  // Paints the held-down look over whatever the control drew, when it applies.
+  void PaintPressedOverlay(QPainter& painter) const;
+
+ private:
+  std::function<void()> clickHandler_;
+  bool showsPress_ = false;
+  bool pressed_ = false;
+  bool pointerInside_ = false;
+};
+
+}  // namespace quillix::platform

@@ -1,0 +1,58 @@
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace quillix::platform {
+
+Form::Form(QSize clientArea, const QString& caption, const QIcon& icon) {
+  setFixedSize(clientArea);
+  setWindowTitle(caption);
+  setWindowIcon(icon);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_QuitOnClose, false);  // the program decides when it ends
+}
+
+void Form::ShowWithoutBlocking() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !isVisible()) {
+    QRect placed(QPoint(), size());
+    placed.moveCenter(screen->availableGeometry().center());
+    move(placed.topLeft());
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+char32_t TypedCharacter(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+  if ((mods & Qt::KeypadModifier) &&
+      (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma)) {
+    return U'.';
+  }
+  const QList<uint> codes = event.text().toUcs4();
+  if (codes.size() != 1 || codes.front() < 0x20 || codes.front() == 0x7f) return 0;
+  return codes.front();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    if (copyHandler_) copyHandler_();
+    return;
+  }
+  if (const char32_t code = TypedCharacter(*event); code != 0 && keyHandler_) {
+    keyHandler_(code);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (closeHandler_) closeHandler_();
+}
+
+}  // namespace quillix::platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+#include <functional>
+
+namespace quillix::platform {
+
+// A top-level window with a fixed client area. It is created hidden, shown without
+// blocking, and can be hidden while it stays loaded with all its controls.
+class Form : public QWidget {
+  Q_OBJECT
+
+ public:
+  Form(QSize clientArea, const QString& caption, const QIcon& icon);
+
+  // Receives the code of each character typed into the window.
+  void SetKeyHandler(std::function<void(char32_t)> handler) { keyHandler_ = std::move(handler); }
+  // Runs on the platform's copy shortcut.
+  void SetCopyHandler(std::function<void()> handler) { copyHandler_ = std::move(handler); }
+  // Runs when the window system asks the window to close (close box, Alt+F4).
+  void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+
+  void ShowWithoutBlocking();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::function<void(char32_t)> keyHandler_;
+  std::function<void()> copyHandler_;
+  std::function<void()> closeHandler_;
+};
+
+// The character a key press types, or 0 when it types none (a shortcut with Ctrl, Alt or
+// Meta, a bare modifier, a function key). The keypad's decimal key types "." whatever
+// separator the keyboard layout gives it.
+char32_t TypedCharacter(const QKeyEvent& event);
+
+}  // namespace quillix::platform

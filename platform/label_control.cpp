@@ -1,0 +1,102 @@
+#include "label_control.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace quillix::platform {
+
+namespace {
+constexpr int kFitMargin = 2;  // keeps a fitted text off the display's edge
+}
+
+QString BreakAtSpaceRuns(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size();) {
+    if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') {
+      while (i < text.size() && text[i] == ' ') ++i;
+      out += '\n';
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+LabelControl::LabelControl(QWidget* parent, TextLayout layout)
+    : Control(parent), layout_(layout), textColour_(palette().color(QPalette::WindowText)) {}
+
+void LabelControl::SetText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  update();
+}
+
+void LabelControl::SetFill(std::optional<QColor> fill) {
+  fill_ = fill;
+  update();
+}
+
+void LabelControl::SetTextColour(const QColor& colour) {
+  textColour_ = colour;
+  update();
+}
+
+QRect LabelControl::TextArea() const {
+  switch (layout_) {
+    case TextLayout::Centred:
+    case TextLayout::WrappedAtSpaces:
+      return rect();
+    case TextLayout::FitRight:
+      return rect().adjusted(kFitMargin, 0, -kFitMargin, 0);
+  }
+  return rect();
+}
+
+QFont LabelControl::FittedFont() const {
+  QFont fitted = font();
+  if (layout_ != TextLayout::FitRight || text_.isEmpty()) return fitted;
+  const int width = TextArea().width();
+  int pixels = QFontInfo(fitted).pixelSize();
+  while (QFontMetrics(fitted).horizontalAdvance(text_) > width && pixels > kSmallestPixelSize) {
+    fitted.setPixelSize(--pixels);
+  }
+  return fitted;
+}
+
+QString LabelControl::ShownText() const {
+  switch (layout_) {
+    case TextLayout::Centred:
+      return text_;
+    case TextLayout::WrappedAtSpaces:
+      return BreakAtSpaceRuns(text_);
+    case TextLayout::FitRight:
+      return QFontMetrics(FittedFont()).elidedText(text_, Qt::ElideLeft, TextArea().width());
+  }
+  return text_;
+}
+
+void LabelControl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (fill_) painter.fillRect(rect(), *fill_);
+  if (!text_.isEmpty()) {
+    painter.setPen(textColour_);
+    painter.setFont(FittedFont());
+    int flags = 0;
+    switch (layout_) {
+      case TextLayout::Centred:
+        flags = Qt::AlignCenter | Qt::TextSingleLine;
+        break;
+      case TextLayout::WrappedAtSpaces:
+        flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        break;
+      case TextLayout::FitRight:
+        flags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine;
+        break;
+    }
+    painter.drawText(TextArea(), flags, ShownText());
+  }
+  PaintPressedOverlay(painter);
+}
+
+}  // namespace quillix::platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+#include "control.h"
+
+namespace quillix::platform {
+
+// How a label lays out its text in its fixed rectangle.
+enum class TextLayout {
+  // One line, centred.
+  Centred,
+  // Word wrap at spaces from the top-left corner; a run of two or more spaces ends the line,
+  // as it would fill the rest of the line in the layout the text was written for.
+  WrappedAtSpaces,
+  // One line at the right edge. A text too wide shrinks down to a legible size, and past
+  // that shows its last characters behind a leading ellipsis.
+  FitRight,
+};
+
+// A text label: transparent or filled, with a text colour and a font, taking clicks anywhere
+// in its rectangle even where nothing is painted.
+class LabelControl : public Control {
+  Q_OBJECT
+
+ public:
+  LabelControl(QWidget* parent, TextLayout layout);
+
+  void SetText(const QString& text);
+  const QString& text() const { return text_; }
+  void SetFill(std::optional<QColor> fill);
+  void SetTextColour(const QColor& colour);
+  const QColor& textColour() const { return textColour_; }
+
+  // The font the text is drawn with now (a FitRight label may shrink the widget's font).
+  QFont FittedFont() const;
+  // The text as drawn: what a FitRight label shows of a text too wide, or the wrapped text.
+  QString ShownText() const;
+
+  // The smallest pixel size a FitRight label shrinks to before it cuts the text.
+  static constexpr int kSmallestPixelSize = 7;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect TextArea() const;
+  TextLayout layout_;
+  QString text_;
+  std::optional<QColor> fill_;
+  QColor textColour_;
+};
+
+// The text with every run of two or more spaces replaced by a line break.
+QString BreakAtSpaceRuns(const QString& text);
+
+}  // namespace quillix::platform

@@ -1,0 +1,25 @@
+#include "picture_control.h"
+
+#include <QPainter>
+
+namespace quillix::platform {
+
+PictureControl::PictureControl(QWidget* parent, const QString& path, bool scaleToRect)
+    : Control(parent), picture_(path), scaleToRect_(scaleToRect) {}
+
+void PictureControl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // The device, not the screen, decides: rendering into a 2x pixmap wants the dense picture.
+  const QPixmap& pixmap = picture_.ForPixelRatio(painter.device()->devicePixelRatioF());
+  if (!pixmap.isNull()) {
+    if (scaleToRect_) {
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawPixmap(rect(), pixmap);
+    } else {
+      painter.drawPixmap(0, 0, pixmap);
+    }
+  }
+  PaintPressedOverlay(painter);
+}
+
+}  // namespace quillix::platform

@@ -1,0 +1,103 @@
+#include "face_controls.h"
+
+#include <QCursor>
+#include <map>
+#include <optional>
+
+#include "assets.h"
+#include "face_fonts.h"
+#include "picture_control.h"
+#include "pictures.h"
+
+namespace quillix {
+
+namespace {
+
+bool HasKind(std::span<const ControlSpec> table, ControlKind kind) {
+  for (const ControlSpec& spec : table) {
+    if (spec.kind == kind) return true;
+  }
+  return false;
+}
+
+platform::Control* MakeControl(platform::Form& form, const ControlSpec& spec,
+                               const std::optional<QFont>& buttonFont) {
+  switch (spec.kind) {
+    case ControlKind::Picture:
+      return new platform::PictureControl(&form, PicturePath(spec.picture), spec.scalePicture);
+    case ControlKind::Hotspot: {
+      auto* hotspot = new platform::LabelControl(&form, platform::TextLayout::Centred);
+      hotspot->SetShowsPress(spec.action != FaceAction::None);
+      return hotspot;
+    }
+    case ControlKind::ButtonLabel: {
+      auto* button = new platform::LabelControl(&form, platform::TextLayout::Centred);
+      button->SetText(ToQString(spec.caption));
+      button->SetFill(ToQColor(spec.background));
+      button->SetTextColour(ToQColor(spec.textColour));
+      if (buttonFont) button->setFont(*buttonFont);
+      button->SetShowsPress(true);
+      return button;
+    }
+    case ControlKind::DisplayLabel:
+      return new platform::LabelControl(&form, platform::TextLayout::FitRight);
+    case ControlKind::TextLabel: {
+      auto* text = new platform::LabelControl(&form, platform::TextLayout::WrappedAtSpaces);
+      text->SetText(ToQString(spec.caption));
+      return text;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+FaceControls::FaceControls(platform::Form& form, std::span<const ControlSpec> table,
+                           ClickHandler onClick)
+    : table_(table), controls_(table.size(), nullptr) {
+  // Fonts cost a measurement each; a window without such controls does not pay for it.
+  if (HasKind(table, ControlKind::TextLabel) || HasKind(table, ControlKind::DisplayLabel)) {
+    form.setFont(FaceDefaultFont(table));
+  }
+  std::optional<QFont> buttonFont;
+  if (HasKind(table, ControlKind::ButtonLabel)) buttonFont = ButtonLabelFont(table);
+
+  std::map<PointerShape, QCursor> pointers;
+  // Qt stacks later siblings above earlier ones: create the bottom-most control first.
+  for (std::size_t i = table.size(); i-- > 0;) {
+    const ControlSpec& spec = table[i];
+    platform::Control* control = MakeControl(form, spec, buttonFont);
+    control->setObjectName(ToQString(spec.name));
+    control->setGeometry(spec.rect.x, spec.rect.y, spec.rect.w, spec.rect.h);
+    if (!spec.accessibleName.empty()) control->setAccessibleName(ToQString(spec.accessibleName));
+    if (!spec.toolTip.empty()) control->setToolTip(ToQString(spec.toolTip));
+    if (spec.pointer != PointerShape::Arrow) {
+      auto found = pointers.find(spec.pointer);
+      if (found == pointers.end()) {
+        found = pointers.emplace(spec.pointer,
+                                 platform::PointerFromIcon(PointerIconPath(spec.pointer))).first;
+      }
+      control->setCursor(found->second);
+    }
+    control->setVisible(spec.shownAtStart);
+    control->SetClickHandler([&spec, onClick] { onClick(spec); });
+    controls_[i] = control;
+  }
+}
+
+platform::Control& FaceControls::Named(std::string_view name) const {
+  for (std::size_t i = 0; i < table_.size(); ++i) {
+    if (table_[i].name == name) return *controls_[i];
+  }
+  qFatal("no control named %.*s", static_cast<int>(name.size()), name.data());
+}
+
+platform::LabelControl& FaceControls::Label(std::string_view name) const {
+  return static_cast<platform::LabelControl&>(Named(name));
+}
+
+const ControlSpec* FaceControls::HitTestNow(int x, int y) const {
+  return HitTest(table_, x, y, [this](std::size_t i) { return !controls_[i]->isHidden(); });
+}
+
+}  // namespace quillix

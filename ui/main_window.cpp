@@ -1,0 +1,140 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <type_traits>
+#include <variant>
+
+#include "assets.h"
+#include "face_table.h"
+#include "pictures.h"
+#include "quit_question.h"
+
+namespace quillix {
+
+namespace {
+
+// The keys a typed character stands for: the digits and the decimal point, nothing else.
+std::optional<KeyId> KeyForCharacter(char32_t code) {
+  if (code >= U'0' && code <= U'9') return DigitKey(static_cast<int>(code - U'0'));
+  if (code == U'.') return KeyId::Point;
+  return std::nullopt;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd)
+    : dialogs_(dialogs),
+      programEnd_(programEnd),
+      form_(std::make_unique<platform::Form>(QSize(face::kClientWidth, face::kClientHeight),
+                                             ToQString(face::kCaption),
+                                             platform::IconFromFile(IconPath("MainIcon")))) {
+  form_->setObjectName("Main");
+  controls_ = std::make_unique<FaceControls>(*form_, face::FaceTable,
+                                             [this](const ControlSpec& spec) { OnClick(spec); });
+  digital_ = &controls_->Label(face::kDigital);
+
+  auto* copy = new QAction(QStringLiteral("Copy"), digital_);
+  QObject::connect(copy, &QAction::triggered, digital_, [this] { CopyDisplay(); });
+  digital_->addAction(copy);
+  digital_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  form_->SetKeyHandler([this](char32_t code) { OnTyped(code); });
+  form_->SetCopyHandler([this] { CopyDisplay(); });
+  form_->SetCloseHandler([this] { programEnd_.EndProgram(); });
+  RepaintDisplay();
+}
+
+void MainWindow::OnClick(const ControlSpec& spec) {
+  switch (spec.action) {
+    case FaceAction::None: return;
+    case FaceAction::Key: return Press(spec.key);
+    case FaceAction::Quit:
+    case FaceAction::Close: return AskToQuit();
+    case FaceAction::Font: return ChooseFont();
+    case FaceAction::Tips: return ShowNextTip();
+    case FaceAction::About: return ShowAbout();
+    case FaceAction::ExitPanel: return HideOverlays();
+    case FaceAction::Start: return;  // a splash window action; the calculator has none
+  }
+}
+
+void MainWindow::OnTyped(char32_t code) {
+  if (const std::optional<KeyId> key = KeyForCharacter(code)) Press(*key);
+}
+
+void MainWindow::Press(KeyId key) {
+  const KeyOutcome outcome = engine_.PressKey(key);
+  RepaintDisplay();
+  Report(outcome);
+}
+
+void MainWindow::Report(const KeyOutcome& outcome) {
+  std::visit(
+      [this](const auto& result) {
+        using Result = std::decay_t<decltype(result)>;
+        if constexpr (std::is_same_v<Result, MessageRequest>) {
+          dialogs_.ShowMessage(form_.get(), QString::fromStdString(result.text));
+        } else if constexpr (std::is_same_v<Result, ArithmeticFault>) {
+          dialogs_.ShowMessage(form_.get(), ToQString(DescribeFault(result.kind)));
+        }
+      },
+      outcome);
+}
+
+void MainWindow::RepaintDisplay() {
+  const Display& display = engine_.display();
+  const QString text = QString::fromStdString(display.text);
+  digital_->SetText(text);
+  digital_->SetTextColour(ToQColor(display.textColour));
+  // The display may cut a long text; the tooltip always holds all of it.
+  digital_->setToolTip(text);
+  digital_->setVisible(display.visible);
+}
+
+void MainWindow::CopyDisplay() {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    clipboard->setText(QString::fromStdString(engine_.display().text));
+  }
+}
+
+void MainWindow::AskToQuit() { quillix::AskToQuit(dialogs_, programEnd_, form_.get()); }
+
+void MainWindow::ChooseFont() {
+  const std::optional<QColor> colour =
+      dialogs_.ChooseColour(form_.get(), ToQColor(engine_.display().textColour));
+  if (!colour) return;
+  engine_.SetTextColour(ToRgb(*colour));
+  RepaintDisplay();
+}
+
+void MainWindow::HideOverlays() {
+  for (std::string_view name : {face::kAboutPanel, face::kTipPanel, face::kFirstTip,
+                                face::kSecondTip, face::kThirdTip, face::kAboutText,
+                                face::kLogo}) {
+    controls_->Hide(name);
+  }
+}
+
+void MainWindow::ShowNextTip() {
+  HideOverlays();
+  controls_->Show(face::kTipPanel);
+  if (tipIndex_ == 3) tipIndex_ = 0;
+  switch (tipIndex_) {
+    case 0: controls_->Show(face::kFirstTip); break;
+    case 1: controls_->Show(face::kSecondTip); break;
+    case 2: controls_->Show(face::kThirdTip); break;
+    default: break;
+  }
+  ++tipIndex_;
+}
+
+void MainWindow::ShowAbout() {
+  HideOverlays();
+  controls_->Show(face::kAboutPanel);
+  controls_->Show(face::kLogo);
+  controls_->Show(face::kAboutText);
+}
+
+}  // namespace quillix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "calc_engine.h"
+#include "dialogs.h"
+#include "face_controls.h"
+#include "form.h"
+
+namespace quillix {
+
+// The calculator window `Main`: the painted face, its hotspots and panels, and the engine.
+class MainWindow {
+ public:
+  MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd);
+
+  void Show() { form_->ShowWithoutBlocking(); }
+  platform::Form& form() const { return *form_; }
+  const FaceControls& controls() const { return *controls_; }
+  const CalcEngine& engine() const { return engine_; }
+  std::int16_t tipIndex() const { return tipIndex_; }
+
+ private:
+  void OnClick(const ControlSpec& spec);
+  void OnTyped(char32_t code);
+  void Press(KeyId key);
+  void Report(const KeyOutcome& outcome);
+  void RepaintDisplay();
+  void CopyDisplay();
+  void AskToQuit();
+  void ChooseFont();
+  void ShowNextTip();
+  void ShowAbout();
+  void HideOverlays();
+
+  platform::Dialogs& dialogs_;
+  platform::ProgramEnd& programEnd_;
+  std::unique_ptr<platform::Form> form_;
+  std::unique_ptr<FaceControls> controls_;
+  platform::LabelControl* digital_ = nullptr;
+  CalcEngine engine_;
+  std::int16_t tipIndex_ = 0;
+};
+
+}  // namespace quillix

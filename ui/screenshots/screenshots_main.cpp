@@ -1,0 +1,90 @@
+// Renders the windows, offscreen, to the PNG pictures of the documentation:
+//   quillix_screenshots <folder>                     plain density
+//   QT_SCALE_FACTOR=2 quillix_screenshots <folder>   double density (main-window@2x.png)
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QWindow>
+#include <cstdio>
+
+#include "dialogs.h"
+#include "face_table.h"
+#include "program.h"
+
+namespace {
+
+// Answers every question No and every colour chooser with nothing: the pictures never end
+// the program or block on a dialog.
+class SilentDialogs final : public quillix::platform::Dialogs {
+ public:
+  bool AskYesNo(QWidget*, const QString&) override { return false; }
+  void ShowMessage(QWidget*, const QString&) override {}
+  std::optional<QColor> ChooseColour(QWidget*, const QColor&) override { return std::nullopt; }
+};
+
+class NoProgramEnd final : public quillix::platform::ProgramEnd {
+ public:
+  void EndProgram() override {}
+};
+
+void ClickAt(QWidget& form, QPoint point) {
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, point);
+}
+
+// The centre of a control of the calculator window.
+QPoint CentreOf(std::string_view name) {
+  for (const quillix::ControlSpec& spec : quillix::face::FaceTable) {
+    if (spec.name == name) return {spec.rect.x + spec.rect.w / 2, spec.rect.y + spec.rect.h / 2};
+  }
+  return {};
+}
+
+bool Save(QWidget& form, const QDir& folder, const QString& name) {
+  const QString path = folder.filePath(name);
+  if (!form.grab().save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Quillix");
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    return 2;
+  }
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+
+  SilentDialogs dialogs;
+  NoProgramEnd programEnd;
+  quillix::Program program(dialogs, programEnd);
+  program.ShowSplash();
+  QWidget& splash = program.splash().form();
+  if (!QTest::qWaitForWindowExposed(&splash)) return 1;
+  const bool dense = splash.devicePixelRatioF() >= 1.5;
+  bool ok = true;
+  if (!dense) ok &= Save(splash, folder, "splash.png");
+
+  ClickAt(splash, {170, 350});
+  QWidget& main = program.main()->form();
+  if (!QTest::qWaitForWindowExposed(&main)) return 1;
+  if (dense) return Save(main, folder, "main-window@2x.png") ? 0 : 1;
+  ok &= Save(main, folder, "main-window.png");
+
+  for (std::string_view key : {"Label18", "Label19", "Label35", "Label29", "Label33", "Label21",
+                               "Label34"}) {
+    ClickAt(main, CentreOf(key));  // 1 2 . 5 x 4 =
+  }
+  ok &= Save(main, folder, "main-result.png");
+  ClickAt(main, CentreOf("Label44"));  // Tips
+  ok &= Save(main, folder, "tip-panel.png");
+  ClickAt(main, CentreOf("Label45"));  // About
+  ok &= Save(main, folder, "about-panel.png");
+  return ok ? 0 : 1;
+}

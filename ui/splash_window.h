@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "dialogs.h"
+#include "face_controls.h"
+#include "form.h"
+
+namespace quillix {
+
+// The start-up window `Splash`: one picture with the Start and Quit hotspots.
+class SplashWindow {
+ public:
+  SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd,
+               std::function<void()> onStart);
+
+  void Show() { form_->ShowWithoutBlocking(); }
+  void Hide() { form_->hide(); }
+  platform::Form& form() const { return *form_; }
+  const FaceControls& controls() const { return *controls_; }
+
+ private:
+  void OnClick(const ControlSpec& spec);
+
+  platform::Dialogs& dialogs_;
+  platform::ProgramEnd& programEnd_;
+  std::function<void()> onStart_;
+  std::unique_ptr<platform::Form> form_;
+  std::unique_ptr<FaceControls> controls_;
+};
+
+}  // namespace quillix
