@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quillix");
-  QGuiApplication::setDesktopFileName("quillix");
+  QGuiApplication::setDesktopFileName("app.quillix.Quillix");
   // The program ends through its own Quit, or when any window is closed.
   QApplication::setQuitOnLastWindowClosed(false);
 
