@@ -104,15 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"TinyReadsAsZero", "1E-400", 0.0}, ReadCase{"SubnormalIsKept", "5E-324", 5e-324},
                     ReadCase{"ZeroWithHugeExponent", "0E99999999999999999999", 0.0},
                     ReadCase{"HugeNegativeExponent", "1E-99999999999999999999", 0.0},
-                    ReadCase{"MillionZerosThenFive", std::string(1000000, '0') + "5", 5.0},
-                    ReadCase{"PointMillionZerosThenOne", "0." + std::string(1000000, '0') + "1", 0.0},
-                    ReadCase{"MillionDigitsScaledBack", "1" + std::string(1000000, '0') + "E-1000000", 1.0},
                     ReadCase{"PointThreeHundredZerosThenOne", "0." + std::string(300, '0') + "1", 1e-301}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+// Megabyte texts: reading must stay linear in the length of the text.
+TEST(ReadDisplayNumber, MegabyteTexts) {
+  const std::string zeros(1000000, '0');
+  EXPECT_EQ(ReadDisplayNumber(zeros + "5").value(), 5.0);
+  EXPECT_EQ(ReadDisplayNumber("0." + zeros + "1").value(), 0.0);
+  EXPECT_EQ(ReadDisplayNumber("1" + zeros + "E-1000000").value(), 1.0);
+  EXPECT_EQ(ReadDisplayNumber("0." + zeros + "1E1000000").value(), 0.1);
+  const Result<double> ones = ReadDisplayNumber(std::string(1000000, '1'));
+  ASSERT_FALSE(ones.ok());
+  EXPECT_EQ(ones.fault().kind, FaultKind::Overflow);
+}
+
 TEST(ReadDisplayNumberFaults, BeyondDoubleRangeIsOverflow) {
   for (const std::string& text : {std::string(400, '9'), std::string("1E400"), std::string("-1E309"),
-                                  std::string(1000000, '1'), std::string("0.1E99999999999999999999"),
+                                  std::string("0.1E99999999999999999999"),
                                   std::string("1.7976931348623159E308")}) {
     const Result<double> read = ReadDisplayNumber(text);
     ASSERT_FALSE(read.ok()) << text.substr(0, 40);
