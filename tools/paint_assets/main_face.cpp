@@ -1,0 +1,230 @@
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+#include "face_table.h"
+#include "paint_kit.h"
+#include "pictures.h"
+
+namespace quillix::paint {
+
+namespace {
+
+using face::FaceTable;
+
+// Regions of the picture; the keys themselves are placed from their hotspots.
+const QRectF kControlPanel(11, 7, 156, 383);
+const QRectF kMenusStrip(24, 168, 62, 136);
+const QRectF kAdvancedStrip(95, 168, 61, 136);
+const QRectF kBody(187, 8, 205, 387);
+const QRectF kScientificBay(196, 114, 189, 87);
+const QColor kBodyGrey(203, 203, 203);
+const QColor kPaleYellow(255, 250, 170);
+const QColor kOvalRed(226, 16, 24);
+
+// Where a hotspot lies tells which painted family its key belongs to.
+enum class KeyFamily { MenusOval, AdvancedOval, ScientificOval, PadKey };
+
+KeyFamily FamilyOf(const Rect& r) {
+  if (r.x < kBody.left()) return r.x < kMenusStrip.right() - 10 ? KeyFamily::MenusOval
+                                                                : KeyFamily::AdvancedOval;
+  return r.y < kScientificBay.bottom() ? KeyFamily::ScientificOval : KeyFamily::PadKey;
+}
+
+QPointF CentreOf(const Rect& r) { return {r.x + r.w / 2.0, r.y + r.h / 2.0}; }
+
+QString Caption(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A rippled swirl around a point above the calculator, cycling through magenta, pink and
+// red and fading towards the lower right.
+QColor SwirlAt(double x, double y) {
+  const double dx = x - 420.0;
+  const double dy = y - 150.0;
+  const double r = std::hypot(dx, dy);
+  const double theta = std::atan2(dy, dx);
+  const double ripple = 0.9 * std::sin(r * 0.11) + 0.35 * std::sin(x * 0.045 - y * 0.03);
+  const double phase = r * 0.035 + 2.0 * theta + ripple;
+  double u = std::fmod(phase / (2 * std::numbers::pi), 1.0);
+  if (u < 0) u += 1.0;
+  const QColor magenta(214, 38, 168);
+  const QColor pink(252, 150, 214);
+  const QColor red(222, 34, 72);
+  const double third = u * 3.0;
+  const double t = (1 - std::cos((third - std::floor(third)) * std::numbers::pi)) / 2;
+  QColor c = third < 1 ? Mix(magenta, pink, t) : third < 2 ? Mix(pink, red, t)
+                                                           : Mix(red, magenta, t);
+  const double pale = std::pow(std::clamp((x / 600.0 + y / 400.0) / 2.0, 0.0, 1.0), 1.6);
+  return Mix(c, QColor(255, 232, 244), pale * 0.7);
+}
+
+void PaintControlPanel(QPainter& p, const Canvas& canvas) {
+  QPainterPath panel;
+  panel.addRoundedRect(kControlPanel, 16, 16);
+  SoftShadow(p, canvas, panel, {3, 4}, QColor(90, 0, 40, 150), 5);
+  QLinearGradient coral(kControlPanel.topLeft(), kControlPanel.bottomRight());
+  coral.setColorAt(0.0, QColor(255, 142, 118));
+  coral.setColorAt(0.45, QColor(246, 104, 86));
+  coral.setColorAt(1.0, QColor(212, 66, 60));
+  p.fillPath(panel, coral);
+  p.setPen(QPen(QColor(255, 196, 180), 1.2));
+  p.drawPath(panel.translated(0.6, 0.6).intersected(panel));
+  p.setPen(QPen(QColor(150, 30, 36, 160), 1.0));
+  p.drawPath(panel);
+  // A soft lit band across the top, as if the panel were slightly curved.
+  QPainterPath band;
+  band.addRoundedRect(kControlPanel.adjusted(5, 5, -5, -300), 12, 12);
+  QLinearGradient sheen(0, kControlPanel.top(), 0, kControlPanel.top() + 80);
+  sheen.setColorAt(0.0, QColor(255, 255, 255, 110));
+  sheen.setColorAt(1.0, QColor(255, 255, 255, 0));
+  p.fillPath(band, sheen);
+
+  GlowFill(p, canvas, TextPath("Control Panel", FontOf(Face::SerifBold, 17), {88.5, 77}),
+           QColor(214, 0, 170), kPaleYellow, 3.0);
+  const QFont heading = FontOf(Face::SansBold, 9);
+  const QColor white(255, 255, 255);
+  p.fillPath(TextPath("Menus", heading, {kMenusStrip.center().x(), 148}), white);
+  p.fillPath(TextPath("Advanced", heading, {kAdvancedStrip.center().x(), 148.5}), white);
+  p.fillPath(TextPath("Mode", heading, {kAdvancedStrip.center().x(), 159.5}), white);
+
+  for (const QRectF& strip : {kMenusStrip, kAdvancedStrip}) {
+    QPainterPath s;
+    s.addRoundedRect(strip, 6, 6);
+    p.fillPath(s.translated(1, 1), QColor(255, 190, 170));
+    QLinearGradient black(strip.topLeft(), strip.bottomLeft());
+    black.setColorAt(0.0, QColor(34, 30, 34));
+    black.setColorAt(1.0, QColor(6, 4, 6));
+    p.fillPath(s, black);
+  }
+}
+
+void PaintBody(QPainter& p, const Canvas& canvas) {
+  QPainterPath body;
+  body.addRoundedRect(kBody, 9, 9);
+  SoftShadow(p, canvas, body, {4, 5}, QColor(60, 0, 30, 170), 6);
+  // Bevel: light along the top and left, dark along the right and bottom.
+  QLinearGradient edge(kBody.topLeft(), kBody.bottomRight());
+  edge.setColorAt(0.0, QColor(248, 248, 248));
+  edge.setColorAt(0.5, kBodyGrey);
+  edge.setColorAt(1.0, QColor(84, 84, 90));
+  p.fillPath(body, edge);
+  QPainterPath slab;
+  slab.addRoundedRect(kBody.adjusted(3, 3, -4, -4), 7, 7);
+  QLinearGradient face(kBody.topLeft(), kBody.bottomLeft());
+  face.setColorAt(0.0, QColor(214, 214, 214));
+  face.setColorAt(0.05, kBodyGrey);
+  face.setColorAt(1.0, kBodyGrey);
+  p.fillPath(slab, face);
+
+  GlowFill(p, canvas,
+           TextPath("Quillix", FontOf(Face::SerifBold, 22), {kBody.center().x(), 30}, 5.0),
+           QColor(128, 40, 196), kPaleYellow, 3.0);
+}
+
+// The white display window, with its one-pixel sunken frame under `digital`.
+void PaintDisplayWindow(QPainter& p) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.fillRect(QRectF(198, 54, 185, 37), QColor(236, 236, 236));
+  p.fillRect(QRectF(198, 54, 185, 1), QColor(96, 96, 96));
+  p.fillRect(QRectF(198, 54, 1, 37), QColor(96, 96, 96));
+  p.fillRect(QRectF(199, 55, 182, 34), Qt::white);
+  p.restore();
+}
+
+void PaintScientificBay(QPainter& p) {
+  QPainterPath bay;
+  bay.addRoundedRect(kScientificBay, 8, 8);
+  p.fillPath(bay.translated(-1, -1), QColor(240, 240, 240));
+  p.fillPath(bay.translated(1.2, 1.2), QColor(128, 128, 132));
+  QLinearGradient fill(kScientificBay.topLeft(), kScientificBay.bottomLeft());
+  fill.setColorAt(0.0, QColor(216, 216, 218));
+  fill.setColorAt(1.0, QColor(196, 196, 200));
+  p.fillPath(bay, fill);
+}
+
+// Light captions sit on a dark halo and dark ones on a light halo, so both read on red.
+void PaintOvalKey(QPainter& p, const Canvas& canvas, QRectF oval, const QString& caption,
+                  QColor ink, double textSize) {
+  GlossyOval(p, oval, kOvalRed);
+  const QPainterPath text =
+      TextPath(caption, FontOf(Face::SansBold, textSize), oval.center() + QPointF(0, 0.3));
+  const QColor halo = ink.lightness() > 110 ? QColor(70, 0, 10, 230) : QColor(255, 255, 255, 235);
+  GlowFill(p, canvas, text, ink, halo, 1.6, 0.9);
+}
+
+void PaintPadKey(QPainter& p, const Canvas& canvas, QRectF key, const QString& caption) {
+  BevelKey(p, key, 2.0);
+  const double size = caption == "." ? 26 : 19;
+  QPainterPath text = TextPath(caption, FontOf(Face::SansBold, size), key.center());
+  GlowFill(p, canvas, text, QColor(0, 96, 24), kPaleYellow, 2.2, 0.6);
+}
+
+// Keys of one visual row share one height when their hotspots differ by a few pixels, so
+// the pad looks even while each key still covers the middle of its own hotspot.
+double PadRowCentre(const Rect& r) {
+  double sum = 0;
+  int count = 0;
+  for (const ControlSpec& c : FaceTable) {
+    if (c.kind != ControlKind::Hotspot || FamilyOf(c.rect) != KeyFamily::PadKey) continue;
+    if (std::abs(CentreOf(c.rect).y() - CentreOf(r).y()) <= 8.5) {
+      sum += CentreOf(c.rect).y();
+      ++count;
+    }
+  }
+  return sum / count;
+}
+
+void PaintKeys(QPainter& p, const Canvas& canvas) {
+  for (const ControlSpec& c : FaceTable) {
+    if (c.kind != ControlKind::Hotspot || c.action == FaceAction::ExitPanel) continue;
+    const QString caption = Caption(c.caption);
+    const QPointF centre = CentreOf(c.rect);
+    switch (FamilyOf(c.rect)) {
+      case KeyFamily::MenusOval:
+        PaintOvalKey(p, canvas, QRectF(0, 0, 49, 16).translated(kMenusStrip.center().x() - 24.5,
+                                                                centre.y() - 8),
+                     caption, QColor(150, 214, 255), 10);
+        break;
+      case KeyFamily::AdvancedOval:
+        PaintOvalKey(p, canvas,
+                     QRectF(0, 0, 49, 16).translated(kAdvancedStrip.center().x() - 24.5,
+                                                     centre.y() - 8),
+                     caption, QColor(70, 230, 90), 10);
+        break;
+      case KeyFamily::ScientificOval:
+        PaintOvalKey(p, canvas, QRectF(centre.x() - 22.5, centre.y() - 7.5, 45, 15), caption,
+                     QColor(16, 32, 235), 10);
+        break;
+      case KeyFamily::PadKey: {
+        const double rowCentre = PadRowCentre(c.rect);
+        const double width = c.rect.w - 4.0;
+        PaintPadKey(p, canvas, QRectF(centre.x() - width / 2, rowCentre - 15.5, width, 29),
+                    caption);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+QImage PaintMainFace(double scale) {
+  Canvas canvas = MakeCanvas({600, 400}, scale);
+  FillField(canvas, SwirlAt);
+  QPainter p(&canvas.image);
+  UseDesignPixels(p, canvas);
+  PaintControlPanel(p, canvas);
+  PaintBody(p, canvas);
+  PaintDisplayWindow(p);
+  PaintScientificBay(p);
+  PaintKeys(p, canvas);
+  p.end();
+  return canvas.image;
+}
+
+}  // namespace quillix::paint
