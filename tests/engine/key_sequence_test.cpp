@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ReciprocalOfThree", "3[1/x]", "0.333333333333333"},
                     Case{"TenthPowerOfTwo", "2[^10]", "1024"},
                     Case{"TenthPowerOfMinusTwo", "0-2=[^10]", "1024"},
-                    Case{"SinOfMinusZeroShowsZero", "0-0=[sin]", "0"},
+                    Case{"NegativeZeroResultShowsZero", "0-5=*0=", "0"},
                     Case{"PendingAdditionSurvivesSin", "2+9[sin]=", "2.41211848524176"},
                     Case{"ExpBeyondRange", "710[e]", "710", "fault Overflow"},
                     Case{"ExpUnderflowsToZero", "0-800=[e]", "0"},

@@ -123,7 +123,7 @@ class ReadDisplayNumberRandom : public CLocaleReference {
     if (generator_() % 2 == 0) {
       text += generator_() % 2 ? "E" : "e";
       if (generator_() % 2 == 0) text += generator_() % 2 ? "-" : "+";
-      std::uniform_int_distribution<int> exponent(0, 340);
+      std::uniform_int_distribution<int> exponent(generator_() % 2 == 0 ? 290 : 0, 345);
       text += std::to_string(exponent(generator_));
     }
     for (int i = generator_() % 3; i > 0; --i) text.push_back(kAlphabet[pick(generator_)]);
@@ -132,6 +132,8 @@ class ReadDisplayNumberRandom : public CLocaleReference {
 };
 
 TEST_F(ReadDisplayNumberRandom, AgreesWithReferenceReader) {
+  int overflows = 0;
+  int tinyNonZero = 0;
   for (int i = 0; i < 20000; ++i) {
     const std::string text = RandomText();
     const Reading expected = ReferenceRead(text);
@@ -139,12 +141,17 @@ TEST_F(ReadDisplayNumberRandom, AgreesWithReferenceReader) {
     ASSERT_EQ(!read.ok(), expected.overflow) << "text \"" << text << "\" seed " << seed_;
     if (!read.ok()) {
       EXPECT_EQ(read.fault().kind, FaultKind::Overflow);
+      ++overflows;
       continue;
     }
+    if (read.value() != 0.0 && std::abs(read.value()) < 1e-300) ++tinyNonZero;
     // Bit for bit, sign of zero included.
     ASSERT_EQ(std::signbit(read.value()), std::signbit(expected.value)) << "text \"" << text << "\"";
     ASSERT_EQ(read.value(), expected.value) << "text \"" << text << "\" seed " << seed_;
   }
+  // The texts must reach both ends of the double range to be worth comparing.
+  EXPECT_GT(overflows, 100);
+  EXPECT_GT(tinyNonZero, 100);
 }
 
 }  // namespace
