@@ -1,0 +1,209 @@
+// The windows as built from their tables: controls, stacking, pointers, fonts, and where a
+// real click lands.
+#include <QFontMetrics>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "assets.h"
+#include "face_controls.h"
+#include "face_fonts.h"
+#include "face_table.h"
+#include "main_window.h"
+#include "splash_table.h"
+#include "splash_window.h"
+#include "window_test_support.h"
+
+namespace quillix {
+namespace {
+
+using testing::ClickAt;
+using testing::RecordingProgramEnd;
+using testing::ScriptedDialogs;
+
+struct WindowCase {
+  const char* name;
+  std::span<const ControlSpec> table;
+  QSize clientArea;
+};
+
+const WindowCase kWindows[] = {
+    {"Main", face::FaceTable, {face::kClientWidth, face::kClientHeight}},
+    {"Splash", splash::SplashTable, {splash::kClientWidth, splash::kClientHeight}},
+};
+
+// A window built from a table whose clicks are recorded by control name.
+struct RecordingWindow {
+  explicit RecordingWindow(const WindowCase& window)
+      : form(window.clientArea, "Form1", QIcon()),
+        controls(form, window.table, [this](const ControlSpec& spec) { clicked.push_back(spec.name); }) {
+    form.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+  // The control that a click at the point went to; empty if none or more than one.
+  std::string_view ClickedAt(QPoint point) {
+    clicked.clear();
+    ClickAt(form, point);
+    return clicked.size() == 1 ? clicked.front() : std::string_view();
+  }
+  platform::Form form;
+  FaceControls controls;
+  std::vector<std::string_view> clicked;
+};
+
+class WindowLayoutTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowLayoutTest, EveryControlStandsAsItsRowSays) {
+  RecordingWindow window(GetParam());
+  const auto table = GetParam().table;
+  const QObjectList children = window.form.children();
+  qsizetype previousStackPlace = children.size();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const ControlSpec& spec = table[i];
+    SCOPED_TRACE(std::string(spec.name));
+    const platform::Control& control = window.controls.At(i);
+    EXPECT_EQ(ToQString(spec.name), control.objectName());
+    EXPECT_EQ(QRect(spec.rect.x, spec.rect.y, spec.rect.w, spec.rect.h), control.geometry());
+    EXPECT_EQ(spec.shownAtStart, !control.isHidden());
+    EXPECT_EQ(ToQString(spec.accessibleName), control.accessibleName());
+    EXPECT_EQ(ToQString(spec.toolTip), control.toolTip());
+    // Qt paints later siblings above earlier ones: table order is reverse sibling order.
+    const qsizetype stackPlace = children.indexOf(&control);
+    EXPECT_LT(stackPlace, previousStackPlace);
+    previousStackPlace = stackPlace;
+    if (spec.pointer == PointerShape::Arrow) {
+      EXPECT_FALSE(control.testAttribute(Qt::WA_SetCursor));
+    } else {
+      EXPECT_EQ(Qt::BitmapCursor, control.cursor().shape());
+    }
+  }
+}
+
+// Points on every edge of every control and just outside it, where seams and overlaps decide,
+// plus a coarse grid over the whole client area.
+std::vector<QPoint> ProbePoints(std::span<const ControlSpec> table, QSize clientArea) {
+  std::set<std::pair<int, int>> points;
+  for (const ControlSpec& spec : table) {
+    const Rect r = spec.rect;
+    for (int x : {r.x - 1, r.x, r.x + r.w / 2, r.x + r.w - 1, r.x + r.w}) {
+      for (int y : {r.y - 1, r.y, r.y + r.h / 2, r.y + r.h - 1, r.y + r.h}) points.emplace(x, y);
+    }
+  }
+  for (int y = 2; y < clientArea.height(); y += 9) {
+    for (int x = 2; x < clientArea.width(); x += 9) points.emplace(x, y);
+  }
+  std::vector<QPoint> inside;
+  for (const auto& [x, y] : points) {
+    if (x >= 0 && y >= 0 && x < clientArea.width() && y < clientArea.height()) inside.emplace_back(x, y);
+  }
+  return inside;
+}
+
+void ExpectClicksReachHitTestedControl(RecordingWindow& window, std::span<const ControlSpec> table,
+                                       QSize clientArea) {
+  int mismatches = 0;
+  for (const QPoint point : ProbePoints(table, clientArea)) {
+    const ControlSpec* expected = window.controls.HitTestNow(point.x(), point.y());
+    ASSERT_NE(nullptr, expected) << "nothing at " << point.x() << "," << point.y();
+    const std::string_view reached = window.ClickedAt(point);
+    if (reached != expected->name && ++mismatches <= 10) {
+      ADD_FAILURE() << "click at " << point.x() << "," << point.y() << " reached '" << reached
+                    << "', hit test says " << expected->name;
+    }
+  }
+  EXPECT_EQ(0, mismatches);
+}
+
+TEST_P(WindowLayoutTest, RealClicksReachTheControlTheHitTestNames) {
+  RecordingWindow window(GetParam());
+  ExpectClicksReachHitTestedControl(window, GetParam().table, GetParam().clientArea);
+}
+
+TEST_P(WindowLayoutTest, RealClicksFollowTheHitTestWithEveryControlShown) {
+  RecordingWindow window(GetParam());
+  for (std::size_t i = 0; i < GetParam().table.size(); ++i) window.controls.At(i).show();
+  ExpectClicksReachHitTestedControl(window, GetParam().table, GetParam().clientArea);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HitCase {
+  const char* name;
+  QPoint point;
+  std::string_view control;
+  FaceAction action;
+  KeyId key;
+};
+
+const HitCase kHitCases[] = {
+    {"SeamGoesToPowerNotTan", {330, 136}, "Label10", FaceAction::Key, KeyId::Power},
+    {"SeamGoesToCosNotSin", {264, 128}, "Label6", FaceAction::Key, KeyId::Cos},
+    {"TipsOverlapsControlPanelCe", {40, 248}, "Label44", FaceAction::Tips, KeyId::Digit0},
+    {"DisplayTakesTheClickAndDoesNothing", {290, 70}, "digital", FaceAction::None, KeyId::Digit0},
+    {"ExitHotspotOverPlainSwirl", {540, 340}, "Label39", FaceAction::ExitPanel, KeyId::Digit0},
+    {"GreyBodyBetweenKeysIsBackground", {244, 230}, "Image1", FaceAction::ExitPanel, KeyId::Digit0},
+    {"ButtonLabelCallX", {280, 100}, "Label32", FaceAction::Key, KeyId::RecallX},
+};
+
+class MainHitTest : public ::testing::TestWithParam<HitCase> {};
+
+TEST_P(MainHitTest, TableAndWindowAgree) {
+  const HitCase& c = GetParam();
+  const ControlSpec* hit = HitTestAtStart(face::FaceTable, c.point.x(), c.point.y());
+  ASSERT_NE(nullptr, hit);
+  EXPECT_EQ(c.control, hit->name);
+  EXPECT_EQ(c.action, hit->action);
+  if (c.action == FaceAction::Key) {
+    EXPECT_EQ(c.key, hit->key);
+  }
+  RecordingWindow window(kWindows[0]);
+  EXPECT_EQ(c.control, window.ClickedAt(c.point));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, MainHitTest, ::testing::ValuesIn(kHitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainWindowLook, WindowHasItsCaptionSizeAndIcon) {
+  ScriptedDialogs dialogs;
+  RecordingProgramEnd end;
+  MainWindow main(dialogs, end);
+  EXPECT_EQ(QSize(599, 399), main.form().size());
+  EXPECT_EQ(QSize(599, 399), main.form().minimumSize());
+  EXPECT_EQ(QSize(599, 399), main.form().maximumSize());
+  EXPECT_EQ(QString("Form1"), main.form().windowTitle());
+  EXPECT_FALSE(main.form().windowIcon().isNull());
+}
+
+TEST(MainWindowLook, ButtonCaptionsFitTheirRectangles) {
+  ScriptedDialogs dialogs;
+  RecordingProgramEnd end;
+  MainWindow main(dialogs, end);
+  for (const ControlSpec& spec : face::FaceTable) {
+    if (spec.kind != ControlKind::ButtonLabel) continue;
+    SCOPED_TRACE(std::string(spec.name));
+    const QWidget& button = main.controls().Named(spec.name);
+    const QFontMetrics metrics(button.font());
+    EXPECT_LE(metrics.horizontalAdvance(ToQString(spec.caption)), spec.rect.w);
+    EXPECT_LE(metrics.height(), spec.rect.h);
+    EXPECT_TRUE(button.font().bold());
+    EXPECT_GE(QFontInfo(button.font()).pixelSize(), 8) << "caption too small to read";
+  }
+}
+
+TEST(MainWindowLook, PanelTextsFitTheirRectanglesInTheWindowFont) {
+  ScriptedDialogs dialogs;
+  RecordingProgramEnd end;
+  MainWindow main(dialogs, end);
+  EXPECT_TRUE(PanelTextsFit(face::FaceTable, main.form().font()));
+  EXPECT_GE(QFontInfo(main.form().font()).pixelSize(), 8);
+  for (std::string_view name : {face::kFirstTip, face::kSecondTip, face::kThirdTip, face::kAboutText}) {
+    EXPECT_EQ(ToQString(testing::SpecNamed(face::FaceTable, name).caption),
+              main.controls().Label(name).text()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace quillix

@@ -1,0 +1,255 @@
+// The calculator window driven as a user would: clicks at client points and typed keys.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "assets.h"
+#include "face_table.h"
+#include "main_window.h"
+#include "window_test_support.h"
+
+namespace quillix {
+namespace {
+
+using testing::PointOn;
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    main_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
+  }
+
+  void Click(std::string_view name) { testing::ClickAt(main_.form(), PointOn(face::FaceTable, name)); }
+  void ClickAt(QPoint point) { testing::ClickAt(main_.form(), point); }
+  void ClickKeys(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) Click(name);
+  }
+  void Type(const QString& text) { QTest::keyClicks(&main_.form(), text); }
+
+  QString Display() const { return main_.controls().Label(face::kDigital).text(); }
+  bool DisplayShown() const { return main_.controls().IsShown(face::kDigital); }
+  const CalcEngine& engine() const { return main_.engine(); }
+
+  // Which overlays are shown, in the order HideOverlays hides them.
+  std::string Overlays() const {
+    std::string shown;
+    for (std::string_view name : {face::kAboutPanel, face::kTipPanel, face::kFirstTip,
+                                  face::kSecondTip, face::kThirdTip, face::kAboutText, face::kLogo}) {
+      if (main_.controls().IsShown(name)) shown += std::string(shown.empty() ? "" : " ") + std::string(name);
+    }
+    return shown;
+  }
+
+  testing::ScriptedDialogs dialogs_;
+  testing::RecordingProgramEnd end_;
+  MainWindow main_{dialogs_, end_};
+};
+
+TEST_F(MainWindowTest, StartsWithAnEmptyShownDisplayAndNoPanel) {
+  EXPECT_EQ(QString(), Display());
+  EXPECT_TRUE(DisplayShown());
+  EXPECT_EQ("", Overlays());
+}
+
+TEST_F(MainWindowTest, TypedDigitsAndPointReachTheEngine) {
+  Type("12.5");
+  EXPECT_EQ(QString("12.5"), Display());
+  EXPECT_EQ("12.5", engine().display().text);
+}
+
+TEST_F(MainWindowTest, EveryOtherTypedCharacterIsIgnored) {
+  Type("7");
+  Type("+-*/=,aX ");
+  QTest::keyClick(&main_.form(), Qt::Key_Return);
+  QTest::keyClick(&main_.form(), Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(&main_.form(), Qt::Key_Backspace);
+  QTest::keyClick(&main_.form(), Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(QString("7"), Display());
+  EXPECT_EQ("", engine().opName());
+}
+
+TEST_F(MainWindowTest, KeypadDecimalKeyEntersThePointWhateverItTypes) {
+  Type("3");
+  QTest::keyClick(&main_.form(), Qt::Key_Comma, Qt::KeypadModifier);
+  Type("1");
+  QTest::keyClick(&main_.form(), Qt::Key_Period, Qt::KeypadModifier);
+  EXPECT_EQ(QString("3.1."), Display());
+}
+
+TEST_F(MainWindowTest, ClickedKeysCalculate) {
+  ClickKeys({"Label18", "Label19", "Label28", "Label20", "Label34"});  // 1 2 + 3 =
+  EXPECT_EQ(QString("15"), Display());
+  ClickKeys({"Label31", "Label23"});  // CE 7
+  EXPECT_EQ(QString("7"), Display());
+}
+
+TEST_F(MainWindowTest, SecondPressOfADoubleClickCountsAsAnotherClick) {
+  QTest::mouseDClick(main_.form().windowHandle(), Qt::LeftButton, {}, PointOn(face::FaceTable, "Label23"));
+  EXPECT_EQ(QString("77"), Display());
+}
+
+TEST_F(MainWindowTest, KeyShowsItIsHeldDownUntilReleased) {
+  const QPoint seven = PointOn(face::FaceTable, "Label23");
+  platform::Control& key = main_.controls().Named("Label23");
+  QTest::mousePress(main_.form().windowHandle(), Qt::LeftButton, {}, seven);
+  EXPECT_TRUE(key.IsPressed());
+  EXPECT_EQ(QString(), Display()) << "a key acts on release";
+  QTest::mouseRelease(main_.form().windowHandle(), Qt::LeftButton, {}, seven);
+  EXPECT_FALSE(key.IsPressed());
+  EXPECT_EQ(QString("7"), Display());
+}
+
+TEST_F(MainWindowTest, TipsCycleAndAboutDoesNotResetThem) {
+  Click("Label44");
+  EXPECT_EQ("Image3 Label46", Overlays());
+  Click("Label44");
+  EXPECT_EQ("Image3 Label47", Overlays());
+  Click("Label45");
+  EXPECT_EQ("Image2 Label49 Image4", Overlays());
+  Click("Label44");
+  EXPECT_EQ("Image3 Label48", Overlays());
+  Click("Label44");
+  EXPECT_EQ("Image3 Label46", Overlays());
+  EXPECT_EQ(1, main_.tipIndex());
+}
+
+TEST_F(MainWindowTest, PanelClosesOnBackgroundAndExitButNotOnItself) {
+  Click("Label45");
+  ClickAt({480, 330});  // inside the About panel, away from its Exit oval
+  EXPECT_EQ("Image2 Label49 Image4", Overlays());
+  Type("4");  // keys keep working while a panel is shown
+  Click("Label24");
+  EXPECT_EQ(QString("48"), Display());
+  ClickAt({100, 20});  // the control panel's heading area: background
+  EXPECT_EQ("", Overlays());
+  Click("Label44");
+  ClickAt({540, 340});  // Exit oval
+  EXPECT_EQ("", Overlays());
+  ClickAt({540, 340});  // Exit with no panel open changes nothing
+  EXPECT_EQ("", Overlays());
+  EXPECT_EQ(QString("48"), Display());
+}
+
+TEST_F(MainWindowTest, OnHidesAndEmptiesTheDisplayBothWays) {
+  Type("12");
+  Click("Label30");
+  EXPECT_FALSE(DisplayShown());
+  EXPECT_EQ(QString(), Display());
+  Type("3");
+  EXPECT_EQ(QString("3"), Display());
+  ClickAt({290, 70});  // the painted display window now belongs to the background
+  Click("Label30");
+  EXPECT_TRUE(DisplayShown());
+  EXPECT_EQ(QString(), Display());
+}
+
+auto Registers(const CalcEngine& e) {
+  return std::make_tuple(e.display().text, e.opName(), e.firstOperand(), e.secondOperand(),
+                         e.captureMark(), e.powerPending(), e.powerBase(), e.powerExponent(),
+                         e.memoryX(), e.memoryY());
+}
+
+class QuitControlTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(QuitControlTest, AnsweredNoChangesNothing) {
+  ClickKeys({"Label18", "Label19", "Label28", "Label20"});  // 1 2 + 3
+  const auto before = Registers(engine());
+  dialogs_.yesNoAnswers = {false};
+  Click(GetParam());
+  ASSERT_EQ(1u, dialogs_.questions.size());
+  EXPECT_EQ(QString("Are you sure you want to quit"), dialogs_.questions.front());
+  EXPECT_EQ(0, end_.calls);
+  EXPECT_TRUE(before == Registers(engine()));
+  Click("Label34");
+  EXPECT_EQ(QString("15"), Display());
+}
+
+TEST_P(QuitControlTest, AnsweredYesEndsTheProgram) {
+  dialogs_.yesNoAnswers = {true};
+  Click(GetParam());
+  EXPECT_EQ(1, end_.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitAndClose, QuitControlTest, ::testing::Values("Label37", "Label41"));
+
+TEST_F(MainWindowTest, FontColourRecoloursShownAndLaterNumbers) {
+  Type("12");
+  dialogs_.colourAnswers = {QColor(200, 10, 30)};
+  Click("Label42");
+  EXPECT_EQ(QColor(200, 10, 30), main_.controls().Label(face::kDigital).textColour());
+  Type("3");
+  Click("Label31");  // CE
+  Type("4");
+  EXPECT_EQ(QColor(200, 10, 30), main_.controls().Label(face::kDigital).textColour());
+  EXPECT_TRUE((Rgb{200, 10, 30} == engine().display().textColour));
+}
+
+TEST_F(MainWindowTest, CancelledColourChooserChangesNothing) {
+  dialogs_.colourAnswers = {std::nullopt};
+  Click("Label42");
+  EXPECT_EQ(1, dialogs_.colourRequests);
+  EXPECT_EQ(QColor(Qt::black), main_.controls().Label(face::kDigital).textColour());
+  EXPECT_TRUE(Rgb{} == engine().display().textColour);
+}
+
+TEST_F(MainWindowTest, DivisionByZeroIsReportedAndTheCalculatorGoesOn) {
+  ClickKeys({"Label23", "Label26", "Label17"});  // 7 / 0
+  const auto before = Registers(engine());
+  Click("Label34");  // =
+  ASSERT_EQ(1u, dialogs_.messages.size());
+  EXPECT_EQ(ToQString(DescribeFault(FaultKind::DivisionByZero)), dialogs_.messages.front());
+  EXPECT_EQ(QString("0"), Display());
+  EXPECT_TRUE(before == Registers(engine()));
+  ClickKeys({"Label31", "Label19", "Label28", "Label20", "Label34"});  // CE 2 + 3 =
+  EXPECT_EQ(QString("5"), Display());
+}
+
+TEST_F(MainWindowTest, FactorialOfTooLargeANumberSaysOverflow) {
+  Type("171");
+  Click("Label1");  // n!
+  ASSERT_EQ(1u, dialogs_.messages.size());
+  EXPECT_EQ(QString("Overflow"), dialogs_.messages.front());
+}
+
+TEST_F(MainWindowTest, LongTextShrinksThenShowsItsEndAndStaysWholeElsewhere) {
+  const platform::LabelControl& digital = main_.controls().Label(face::kDigital);
+  Type("123456789012");
+  EXPECT_EQ(Display(), digital.ShownText());
+  const QString longText = "1234567890123456789012345678901234567890123456789.5";
+  Type(longText.mid(12));
+  EXPECT_EQ(longText, Display());
+  const QString shown = digital.ShownText();
+  EXPECT_TRUE(shown.startsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(longText.endsWith(shown.mid(1))) << shown.toStdString();
+  EXPECT_GE(QFontInfo(digital.FittedFont()).pixelSize(), platform::LabelControl::kSmallestPixelSize);
+  EXPECT_LE(QFontMetrics(digital.FittedFont()).horizontalAdvance(shown), digital.width());
+  EXPECT_EQ(longText, digital.toolTip());
+}
+
+TEST_F(MainWindowTest, CtrlCAndTheDisplayMenuCopyTheWholeText) {
+  Type("3.25");
+  QApplication::clipboard()->clear();
+  QTest::keyClick(&main_.form(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QString("3.25"), QApplication::clipboard()->text());
+  EXPECT_EQ(QString("3.25"), Display()) << "Ctrl+C typed no character";
+  QApplication::clipboard()->clear();
+  const QList<QAction*> actions = main_.controls().Label(face::kDigital).actions();
+  ASSERT_EQ(1, actions.size());
+  EXPECT_EQ(QString("Copy"), actions.front()->text());
+  actions.front()->trigger();
+  EXPECT_EQ(QString("3.25"), QApplication::clipboard()->text());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgram) {
+  main_.form().close();
+  EXPECT_EQ(1, end_.calls);
+  EXPECT_TRUE(dialogs_.questions.empty());
+}
+
+}  // namespace
+}  // namespace quillix

@@ -1,0 +1,66 @@
+// Pieces of the forms runtime that the windows lean on.
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "form.h"
+#include "label_control.h"
+#include "pictures.h"
+
+namespace quillix::platform {
+namespace {
+
+TEST(BreakAtSpaceRuns, RunsOfTwoOrMoreSpacesEndTheLine) {
+  EXPECT_EQ(QString("a b\nc\nd"), BreakAtSpaceRuns("a b  c     d"));
+  EXPECT_EQ(QString("ab\n"), BreakAtSpaceRuns("ab  "));
+  EXPECT_EQ(QString(" x"), BreakAtSpaceRuns(" x"));
+}
+
+struct KeyCase {
+  const char* name;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  QString text;
+  char32_t typed;
+};
+
+const KeyCase kKeyCases[] = {
+    {"Digit", Qt::Key_5, {}, "5", U'5'},
+    {"Point", Qt::Key_Period, {}, ".", U'.'},
+    {"CommaFromMainKeyboard", Qt::Key_Comma, {}, ",", U','},
+    {"KeypadCommaIsThePoint", Qt::Key_Comma, Qt::KeypadModifier, ",", U'.'},
+    {"KeypadPeriod", Qt::Key_Period, Qt::KeypadModifier, ".", U'.'},
+    {"KeypadDigit", Qt::Key_7, Qt::KeypadModifier, "7", U'7'},
+    {"ShortcutIsNoCharacter", Qt::Key_C, Qt::ControlModifier, "\x03", 0},
+    {"AltDigitIsNoCharacter", Qt::Key_1, Qt::AltModifier, "1", 0},
+    {"EnterIsNoCharacter", Qt::Key_Return, {}, "\r", 0},
+    {"ShiftedCharacter", Qt::Key_Plus, Qt::ShiftModifier, "+", U'+'},
+};
+
+class TypedCharacterTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(TypedCharacterTest, KeyPressGivesItsCharacter) {
+  const KeyCase& c = GetParam();
+  const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
+  EXPECT_EQ(static_cast<std::uint32_t>(c.typed), static_cast<std::uint32_t>(TypedCharacter(event)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TypedCharacterTest, ::testing::ValuesIn(kKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DensePath, InsertsTheDensityBeforeTheExtension) {
+  EXPECT_EQ(QString(":/assets/MainFace@2x.jpg"), DensePath(":/assets/MainFace.jpg"));
+  EXPECT_EQ(QString("a.b/face@2x"), DensePath("a.b/face"));
+}
+
+TEST(Picture, DoubleDensityVersionCoversTheSameLogicalSize) {
+  const Picture face(":/assets/MainFace.jpg");
+  const QPixmap& plain = face.ForPixelRatio(1.0);
+  const QPixmap& dense = face.ForPixelRatio(2.0);
+  ASSERT_FALSE(plain.isNull());
+  EXPECT_EQ(QSize(600, 400), plain.size());
+  EXPECT_EQ(QSize(1200, 800), dense.size());
+  EXPECT_EQ(2.0, dense.devicePixelRatio());
+}
+
+}  // namespace
+}  // namespace quillix::platform

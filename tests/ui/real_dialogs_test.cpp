@@ -1,0 +1,74 @@
+// The real Qt dialogs, answered by the test the way a user would: a click on a button.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "face_table.h"
+#include "main_window.h"
+#include "window_test_support.h"
+
+namespace quillix {
+namespace {
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::Information;
+  QStringList buttons;
+};
+
+// Once a message box is open, notes what it shows and clicks its `answer` button.
+void AnswerNextMessageBox(QMessageBox::StandardButton answer, SeenBox& seen) {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, &seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    poll->deleteLater();
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text().remove('&');
+    QTest::mouseClick(box->button(answer), Qt::LeftButton);
+  });
+  poll->start(10);
+}
+
+class RealQuitQuestion : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RealQuitQuestion, ClickedAnswerDecides) {
+  const bool yes = GetParam();
+  platform::QtDialogs dialogs;
+  testing::RecordingProgramEnd end;
+  MainWindow main(dialogs, end);
+  main.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.form()));
+  QTest::keyClicks(&main.form(), "42");
+  SeenBox seen;
+  AnswerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No, seen);
+  testing::ClickAt(main.form(), testing::PointOn(face::FaceTable, "Label37"));
+  EXPECT_EQ(QString("Quillix"), seen.title);
+  EXPECT_EQ(QString("Are you sure you want to quit"), seen.text);
+  EXPECT_EQ(QMessageBox::NoIcon, seen.icon);
+  EXPECT_EQ(QStringList({"Yes", "No"}), seen.buttons);
+  EXPECT_EQ(yes ? 1 : 0, end.calls);
+  EXPECT_EQ(QString("42"), main.controls().Label(face::kDigital).text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RealQuitQuestion, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Yes" : "No"; });
+
+TEST(RealMessage, OverflowBoxHasOnlyOk) {
+  platform::QtDialogs dialogs;
+  SeenBox seen;
+  AnswerNextMessageBox(QMessageBox::Ok, seen);
+  dialogs.ShowMessage(nullptr, "Overflow");
+  EXPECT_EQ(QString("Quillix"), seen.title);
+  EXPECT_EQ(QString("Overflow"), seen.text);
+  EXPECT_EQ(QStringList({"OK"}), seen.buttons);
+}
+
+}  // namespace
+}  // namespace quillix
