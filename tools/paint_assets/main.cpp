@@ -4,13 +4,13 @@
 // PNGs named preview-*, for checking by eye.
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageWriter>
 
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "ico_writer.h"
+#include "jpeg_writer.h"
 #include "paint_kit.h"
 #include "pictures.h"
 
@@ -23,12 +23,9 @@ struct Picture {
   std::function<QImage(double)> paint;
 };
 
-bool WriteJpeg(const QImage& image, const QString& path) {
-  QImageWriter writer(path, "jpeg");
-  writer.setQuality(92);
-  writer.setOptimizedWrite(true);
-  if (writer.write(image.convertToFormat(QImage::Format_RGB32))) return true;
-  std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+bool WriteFacePicture(const QImage& image, const QString& path) {
+  if (WriteJpeg(image, path, 92)) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return false;
 }
 
@@ -66,8 +63,8 @@ int main(int argc, char** argv) {
   };
   bool ok = true;
   for (const Picture& picture : pictures) {
-    ok &= WriteJpeg(picture.paint(1.0), out.filePath(QString(picture.name) + ".jpg"));
-    ok &= WriteJpeg(picture.paint(2.0), out.filePath(QString(picture.name) + "@2x.jpg"));
+    ok &= WriteFacePicture(picture.paint(1.0), out.filePath(QString(picture.name) + ".jpg"));
+    ok &= WriteFacePicture(picture.paint(2.0), out.filePath(QString(picture.name) + "@2x.jpg"));
     if (preview) picture.paint(1.0).save(out.filePath(QString("preview-%1.png").arg(picture.name)));
   }
 
