@@ -3,6 +3,7 @@
 //   QT_SCALE_FACTOR=2 quillix_screenshots <folder>   double density (main-window@2x.png)
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
@@ -76,6 +77,10 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowExposed(&main)) return 1;
   if (dense) return Save(main, folder, "main-window@2x.png") ? 0 : 1;
   ok &= Save(main, folder, "main-window.png");
+  const QFont buttonFont = program.main()->controls().Named("Label30").font();
+  std::printf("window font: %s %dpx; button font: %s %dpx bold\n",
+              qPrintable(QFontInfo(main.font()).family()), QFontInfo(main.font()).pixelSize(),
+              qPrintable(QFontInfo(buttonFont).family()), QFontInfo(buttonFont).pixelSize());
 
   for (std::string_view key : {"Label18", "Label19", "Label35", "Label29", "Label33", "Label21",
                                "Label34"}) {
