@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <cstring>
 #include <locale.h>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "number_text.h"
@@ -91,12 +91,27 @@ class ReadDisplayNumberRandom : public CLocaleReference {
     double value;
   };
 
-  // The documented grammar written as a pattern, then strtod on what it matched.
+  // The documented grammar matched by hand, then strtod on what it matched.
   Reading ReferenceRead(const std::string& text) {
-    static const std::regex number(R"(^ *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
-    std::smatch match;
-    if (!std::regex_search(text, match, number)) return {false, 0.0};
-    const std::string matched = match.str(0);
+    const auto digitsFrom = [&text](std::size_t at) {
+      std::size_t end = at;
+      while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+      return end;
+    };
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::size_t wholeEnd = digitsFrom(at);
+    std::size_t end = wholeEnd;
+    if (end < text.size() && text[end] == '.') end = digitsFrom(end + 1);
+    if (wholeEnd == at && end <= wholeEnd + 1) return {false, 0.0};  // no digit at all
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+      std::size_t exponent = end + 1;
+      if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+      const std::size_t exponentEnd = digitsFrom(exponent);
+      if (exponentEnd > exponent) end = exponentEnd;
+    }
+    const std::string matched = text.substr(0, end);
     errno = 0;
     const double value = strtod_l(matched.c_str(), nullptr, cLocale_);
     if (errno == ERANGE && std::isinf(value)) return {true, 0.0};
