@@ -22,7 +22,6 @@ void Form::ShowWithoutBlocking() {
     move(placed.topLeft());
   }
   show();
-  raise();
   activateWindow();
 }
 
