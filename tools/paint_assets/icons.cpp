@@ -38,15 +38,16 @@ void PaintCalculator(QPainter& p, int size) {
   p.setBrush(grey);
   p.drawRoundedRect(body, 2, 2);
   p.setPen(Qt::NoPen);
+  // Whole design units, so that at 32 pixels the display and keys fall on the pixel grid.
   p.setBrush(QColor(0, 120, 110));
-  p.drawRect(QRectF(5.5, 7, 9, 4.5));
+  p.drawRect(QRectF(5, 7, 10, 5));
   p.setBrush(QColor(200, 255, 200));
   if (size >= 48) p.drawRect(QRectF(9.5, 8, 4, 2.5));
   for (int row = 0; row < 4; ++row) {
     for (int col = 0; col < 3; ++col) {
       const bool equals = row == 3 && col == 2;
-      p.setBrush(equals ? QColor(220, 0, 0) : QColor(70, 70, 80));
-      p.drawRoundedRect(QRectF(5.5 + col * 3.2, 13.5 + row * 3.5, 2.4, 2.4), 0.5, 0.5);
+      p.setBrush(equals ? QColor(220, 0, 0) : QColor(85, 85, 92));
+      p.drawRoundedRect(QRectF(5 + col * 4, 14 + row * 3, 2, 2), 0.4, 0.4);
     }
   }
 }

@@ -40,11 +40,11 @@ QString Caption(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A rippled swirl around a point above the calculator, cycling through magenta, pink and
-// red and fading towards the lower right.
+// A rippled swirl cycling through magenta, pink and red and fading towards the lower
+// right; its eye lies behind the calculator, where the arms would otherwise pinch.
 QColor SwirlAt(double x, double y) {
-  const double dx = x - 420.0;
-  const double dy = y - 150.0;
+  const double dx = x - 300.0;
+  const double dy = y - 170.0;
   const double r = std::hypot(dx, dy);
   const double theta = std::atan2(dy, dx);
   const double ripple = 0.9 * std::sin(r * 0.11) + 0.35 * std::sin(x * 0.045 - y * 0.03);
@@ -75,6 +75,9 @@ void PaintControlPanel(QPainter& p, const Canvas& canvas) {
   p.drawPath(panel.translated(0.6, 0.6).intersected(panel));
   p.setPen(QPen(QColor(150, 30, 36, 160), 1.0));
   p.drawPath(panel);
+  p.setPen(QPen(QColor(255, 210, 190, 150), 1.0));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(kControlPanel.adjusted(5.5, 5.5, -5.5, -5.5), 11, 11);
   // A soft lit band across the top, as if the panel were slightly curved.
   QPainterPath band;
   band.addRoundedRect(kControlPanel.adjusted(5, 5, -5, -300), 12, 12);

@@ -50,7 +50,7 @@ void PaintName(QPainter& p, const Canvas& canvas) {
   pinkRed.setColorAt(1.0, QColor(220, 20, 70));
   p.fillPath(first, pinkRed);
 
-  const QPainterPath rest = TextPath("lix", FontOf(Face::SerifBold, 96), {309, 122}, 10);
+  const QPainterPath rest = TextPath("lix", FontOf(Face::SerifBold, 112), {306, 125}, 12);
   SoftShadow(p, canvas, rest, {5, 6}, QColor(30, 0, 50, 150), 5);
   QLinearGradient blue(0, 80, 0, 162);
   blue.setColorAt(0.0, QColor(80, 130, 255));
@@ -73,15 +73,15 @@ struct Figure {
 // The scattered figures: a hand-placed table, so every painting comes out the same.
 const std::array kFigures = {
     Figure{"1", {222, 190}, -18, 40, QColor(230, 20, 30)},
-    Figure{"2", {292, 182}, 12, 44, QColor(40, 170, 40)},
-    Figure{"3", {356, 204}, -10, 42, QColor(30, 60, 230)},
+    Figure{"2", {290, 196}, 12, 44, QColor(40, 170, 40)},
+    Figure{"3", {354, 208}, -10, 42, QColor(30, 60, 230)},
     Figure{"4", {206, 268}, 16, 42, QColor(250, 220, 30)},
     Figure{"5", {300, 300}, -14, 46, QColor(180, 120, 230)},
     Figure{"6", {372, 282}, 20, 40, QColor(40, 170, 40)},
     Figure{"\u00d7", {256, 236}, 8, 40, QColor(30, 60, 230)},
     Figure{"\u00d7", {340, 250}, -22, 36, QColor(230, 20, 30)},
     Figure{"\u00f7", {250, 312}, -12, 40, QColor(180, 120, 230)},
-    Figure{".", {330, 172}, 0, 56, QColor(250, 220, 30)},
+    Figure{".", {388, 236}, 0, 56, QColor(250, 220, 30)},
 };
 
 void PaintFigures(QPainter& p, const Canvas& canvas) {
