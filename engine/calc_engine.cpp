@@ -33,10 +33,10 @@ KeyOutcome CalcEngine::PressKey(KeyId key) noexcept {
     case KeyId::Point: AppendEntryCharacter(EntryCharacter(key)); return {};
     case KeyId::ClearEntry: ClearEntry(); return {};
     case KeyId::OnOff: SwitchDisplay(); return {};
-    case KeyId::Add: return StartOperation(kAddition.data());
-    case KeyId::Subtract: return StartOperation(kSubtraction.data());
-    case KeyId::Multiply: return StartOperation(kMultiplication.data());
-    case KeyId::Divide: return StartOperation(kDivision.data());
+    case KeyId::Add: return StartOperation(kAddition);
+    case KeyId::Subtract: return StartOperation(kSubtraction);
+    case KeyId::Multiply: return StartOperation(kMultiplication);
+    case KeyId::Divide: return StartOperation(kDivision);
     case KeyId::Equals: return Equals();
     case KeyId::Power: return StartPower();
     case KeyId::Sin: return ApplyScientific(ScientificFunction::Sin);
@@ -82,7 +82,7 @@ void CalcEngine::SwitchDisplay() {
   display_.text.clear();
 }
 
-KeyOutcome CalcEngine::StartOperation(const char* operationWord) {
+KeyOutcome CalcEngine::StartOperation(std::string_view operationWord) {
   const Result<CalcValue> number = DisplayNumber();
   if (!number.ok()) return number.fault();
   opName_ = operationWord;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc_value.h"
 #include "display.h"
@@ -40,7 +41,7 @@ class CalcEngine {
   void AppendEntryCharacter(char character);
   void ClearEntry();
   void SwitchDisplay();
-  KeyOutcome StartOperation(const char* operationWord);
+  KeyOutcome StartOperation(std::string_view operationWord);
   KeyOutcome StartPower();
   KeyOutcome Equals();
   KeyOutcome FinishPower();

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"FactorialBetweenDoesNotStaleRepeat", "5+3=C[n!]==", "7"},
                     Case{"FactorialOfZeroBetweenEquals", "5+3=C0[n!]=", "4"},
                     Case{"RecallStartsNewCalculation", "7[x]C5+3=[callx]==", "21"},
+                    Case{"RecallInsideCalculationRepeats", "7[x]C5+[callx]==", "21"},
                     Case{"RecallYStartsNewCalculation", "4[y]C5+3=[cally]=", "8"},
                     Case{"NewOperatorAfterRepeats", "5+3===C2*5==", "50"}),
     CaseName);
