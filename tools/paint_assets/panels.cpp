@@ -81,9 +81,9 @@ QImage PaintMakerLogo(double scale) {
   UseDesignPixels(p, canvas);
   const QPointF centre(113, 50);
   const QPainterPath word =
-      TextPath("Orstin Soft", FontOf(Face::SerifBold, 30), centre + QPointF(0, 1), 1.0);
+      TextPath("Orstin Soft", FontOf(Face::SerifBold, 25), centre + QPointF(0, 1), 0.5);
   SoftShadow(p, canvas, word, {1.5, 2}, QColor(90, 60, 140, 110), 2);
-  QLinearGradient violet(0, 35, 0, 66);
+  QLinearGradient violet(0, 38, 0, 62);
   violet.setColorAt(0.0, QColor(214, 190, 250));
   violet.setColorAt(1.0, QColor(168, 128, 228));
   p.fillPath(word, violet);
