@@ -13,7 +13,8 @@ Result<std::string> WholeNumberInBase(std::string_view displayText, int base) {
   if (!number.ok()) return number.fault();
   const double value = number.value();
   if (value != std::trunc(value)) return ArithmeticFault{FaultKind::InvalidArgument};
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
     return ArithmeticFault{FaultKind::Overflow};
   }
   const auto whole = static_cast<std::int64_t>(value);
@@ -48,7 +49,8 @@ Result<std::int32_t> ReadBinaryText(std::string_view displayText) {
     }
   }
   const std::int64_t value = negative ? -size : size;
-  if (tooLarge || value > std::numeric_limits<std::int32_t>::max()) return ArithmeticFault{FaultKind::Overflow};
+  if (tooLarge || value > std::numeric_limits<std::int32_t>::max())
+    return ArithmeticFault{FaultKind::Overflow};
   return static_cast<std::int32_t>(value);
 }
 

@@ -30,33 +30,63 @@ KeyOutcome CalcEngine::PressKey(KeyId key) noexcept {
     case KeyId::Digit7:
     case KeyId::Digit8:
     case KeyId::Digit9:
-    case KeyId::Point: AppendEntryCharacter(EntryCharacter(key)); return {};
-    case KeyId::ClearEntry: ClearEntry(); return {};
-    case KeyId::OnOff: SwitchDisplay(); return {};
-    case KeyId::Add: return StartOperation(kAddition);
-    case KeyId::Subtract: return StartOperation(kSubtraction);
-    case KeyId::Multiply: return StartOperation(kMultiplication);
-    case KeyId::Divide: return StartOperation(kDivision);
-    case KeyId::Equals: return Equals();
-    case KeyId::Power: return StartPower();
-    case KeyId::Sin: return ApplyScientific(ScientificFunction::Sin);
-    case KeyId::Cos: return ApplyScientific(ScientificFunction::Cos);
-    case KeyId::Tan: return ApplyScientific(ScientificFunction::Tan);
-    case KeyId::Ln: return ApplyScientific(ScientificFunction::Ln);
-    case KeyId::Exp: return ApplyScientific(ScientificFunction::Exp);
-    case KeyId::Log: return ApplyScientific(ScientificFunction::Log);
-    case KeyId::TenthPower: return ApplyScientific(ScientificFunction::TenthPower);
-    case KeyId::Reciprocal: return ApplyScientific(ScientificFunction::Reciprocal);
-    case KeyId::Atan: return ApplyScientific(ScientificFunction::Atan);
-    case KeyId::Factorial: return Factorial();
-    case KeyId::StoreX: return StoreX();
-    case KeyId::StoreY: return StoreY();
-    case KeyId::RecallX: return RecallX();
-    case KeyId::RecallY: return RecallY();
-    case KeyId::ToBinary: return ConvertToBase(2);
-    case KeyId::ToOctal: return ConvertToBase(8);
-    case KeyId::ToHex: return ConvertToBase(16);
-    case KeyId::FromBinary: return ConvertFromBinary();
+    case KeyId::Point:
+      AppendEntryCharacter(EntryCharacter(key));
+      return {};
+    case KeyId::ClearEntry:
+      ClearEntry();
+      return {};
+    case KeyId::OnOff:
+      SwitchDisplay();
+      return {};
+    case KeyId::Add:
+      return StartOperation(kAddition);
+    case KeyId::Subtract:
+      return StartOperation(kSubtraction);
+    case KeyId::Multiply:
+      return StartOperation(kMultiplication);
+    case KeyId::Divide:
+      return StartOperation(kDivision);
+    case KeyId::Equals:
+      return Equals();
+    case KeyId::Power:
+      return StartPower();
+    case KeyId::Sin:
+      return ApplyScientific(ScientificFunction::Sin);
+    case KeyId::Cos:
+      return ApplyScientific(ScientificFunction::Cos);
+    case KeyId::Tan:
+      return ApplyScientific(ScientificFunction::Tan);
+    case KeyId::Ln:
+      return ApplyScientific(ScientificFunction::Ln);
+    case KeyId::Exp:
+      return ApplyScientific(ScientificFunction::Exp);
+    case KeyId::Log:
+      return ApplyScientific(ScientificFunction::Log);
+    case KeyId::TenthPower:
+      return ApplyScientific(ScientificFunction::TenthPower);
+    case KeyId::Reciprocal:
+      return ApplyScientific(ScientificFunction::Reciprocal);
+    case KeyId::Atan:
+      return ApplyScientific(ScientificFunction::Atan);
+    case KeyId::Factorial:
+      return Factorial();
+    case KeyId::StoreX:
+      return StoreX();
+    case KeyId::StoreY:
+      return StoreY();
+    case KeyId::RecallX:
+      return RecallX();
+    case KeyId::RecallY:
+      return RecallY();
+    case KeyId::ToBinary:
+      return ConvertToBase(2);
+    case KeyId::ToOctal:
+      return ConvertToBase(8);
+    case KeyId::ToHex:
+      return ConvertToBase(16);
+    case KeyId::FromBinary:
+      return ConvertFromBinary();
   }
   return {};
 }
@@ -113,7 +143,8 @@ KeyOutcome CalcEngine::FinishPower() {
   if (!exponentRead.ok()) return exponentRead.fault();
   const double base = powerBase_.AsDouble();
   const double exponent = exponentRead.value().AsDouble();
-  if (base < 0.0 && exponent != std::trunc(exponent)) return ArithmeticFault{FaultKind::InvalidArgument};
+  if (base < 0.0 && exponent != std::trunc(exponent))
+    return ArithmeticFault{FaultKind::InvalidArgument};
   if (base == 0.0 && exponent < 0.0) return ArithmeticFault{FaultKind::DivisionByZero};
   const double power = std::pow(base, exponent);
   if (std::isnan(power)) return ArithmeticFault{FaultKind::InvalidArgument};

@@ -11,19 +11,27 @@ namespace quillix {
 
 CalcValue::Kind CalcValue::kind() const {
   switch (content_.index()) {
-    case 1: return Kind::Integer;
-    case 2: return Kind::Long;
-    case 3: return Kind::Double;
-    default: return Kind::Empty;
+    case 1:
+      return Kind::Integer;
+    case 2:
+      return Kind::Long;
+    case 3:
+      return Kind::Double;
+    default:
+      return Kind::Empty;
   }
 }
 
 double CalcValue::AsDouble() const {
   switch (kind()) {
-    case Kind::Empty: return 0.0;
-    case Kind::Integer: return integer();
-    case Kind::Long: return longValue();
-    case Kind::Double: return doubleValue();
+    case Kind::Empty:
+      return 0.0;
+    case Kind::Integer:
+      return integer();
+    case Kind::Long:
+      return longValue();
+    case Kind::Double:
+      return doubleValue();
   }
   return 0.0;
 }
@@ -39,10 +47,14 @@ int IntegerRank(const CalcValue& value) { return value.kind() == CalcValue::Kind
 
 std::int64_t AsWholeNumber(const CalcValue& value) {
   switch (value.kind()) {
-    case CalcValue::Kind::Empty: return 0;
-    case CalcValue::Kind::Integer: return value.integer();
-    case CalcValue::Kind::Long: return value.longValue();
-    case CalcValue::Kind::Double: return static_cast<std::int64_t>(value.doubleValue());
+    case CalcValue::Kind::Empty:
+      return 0;
+    case CalcValue::Kind::Integer:
+      return value.integer();
+    case CalcValue::Kind::Long:
+      return value.longValue();
+    case CalcValue::Kind::Double:
+      return static_cast<std::int64_t>(value.doubleValue());
   }
   return 0;
 }
@@ -57,14 +69,18 @@ Result<CalcValue> FiniteDouble(double value) {
   return CalcValue::Double(value);
 }
 
-Result<CalcValue> Combine(const CalcValue& left, const CalcValue& right, IntegerOperation operation) {
+Result<CalcValue> Combine(const CalcValue& left, const CalcValue& right,
+                          IntegerOperation operation) {
   if (IsDoubleSide(left) || IsDoubleSide(right)) {
     const double a = left.AsDouble();
     const double b = right.AsDouble();
     switch (operation) {
-      case IntegerOperation::Add: return FiniteDouble(a + b);
-      case IntegerOperation::Subtract: return FiniteDouble(a - b);
-      case IntegerOperation::Multiply: return FiniteDouble(a * b);
+      case IntegerOperation::Add:
+        return FiniteDouble(a + b);
+      case IntegerOperation::Subtract:
+        return FiniteDouble(a - b);
+      case IntegerOperation::Multiply:
+        return FiniteDouble(a * b);
     }
   }
   // Both sides hold at most 32 bits, so the exact result fits in 64 bits.
@@ -72,12 +88,19 @@ Result<CalcValue> Combine(const CalcValue& left, const CalcValue& right, Integer
   const std::int64_t b = AsWholeNumber(right);
   std::int64_t exact = 0;
   switch (operation) {
-    case IntegerOperation::Add: exact = a + b; break;
-    case IntegerOperation::Subtract: exact = a - b; break;
-    case IntegerOperation::Multiply: exact = a * b; break;
+    case IntegerOperation::Add:
+      exact = a + b;
+      break;
+    case IntegerOperation::Subtract:
+      exact = a - b;
+      break;
+    case IntegerOperation::Multiply:
+      exact = a * b;
+      break;
   }
   const int rank = std::max(IntegerRank(left), IntegerRank(right));
-  if (rank == 0 && Fits<std::int16_t>(exact)) return CalcValue::Integer(static_cast<std::int16_t>(exact));
+  if (rank == 0 && Fits<std::int16_t>(exact))
+    return CalcValue::Integer(static_cast<std::int16_t>(exact));
   if (Fits<std::int32_t>(exact)) return CalcValue::Long(static_cast<std::int32_t>(exact));
   return CalcValue::Double(static_cast<double>(exact));
 }
@@ -103,9 +126,12 @@ Result<CalcValue> Divide(const CalcValue& left, const CalcValue& right) {
 
 std::string DescribeValue(const CalcValue& value) {
   switch (value.kind()) {
-    case CalcValue::Kind::Empty: return "Empty";
-    case CalcValue::Kind::Integer: return "Integer " + FormatValue(value);
-    case CalcValue::Kind::Long: return "Long " + FormatValue(value);
+    case CalcValue::Kind::Empty:
+      return "Empty";
+    case CalcValue::Kind::Integer:
+      return "Integer " + FormatValue(value);
+    case CalcValue::Kind::Long:
+      return "Long " + FormatValue(value);
     case CalcValue::Kind::Double: {
       // Shortest exact form, so two Doubles that differ never describe alike.
       char buffer[32];

@@ -28,12 +28,18 @@ KeyOutcome CalcEngine::ApplyScientific(ScientificFunction function) {
   if (!read.ok()) return read.fault();
   const double x = read.value();
   switch (function) {
-    case ScientificFunction::Sin: return ShowResult(std::sin(x));
-    case ScientificFunction::Cos: return ShowResult(std::cos(x));
-    case ScientificFunction::Tan: return ShowResult(std::tan(x));
-    case ScientificFunction::Atan: return ShowResult(std::atan(x));
-    case ScientificFunction::Exp: return ShowResult(Finite(std::exp(x)));
-    case ScientificFunction::TenthPower: return ShowResult(Finite(std::pow(x, 10.0)));
+    case ScientificFunction::Sin:
+      return ShowResult(std::sin(x));
+    case ScientificFunction::Cos:
+      return ShowResult(std::cos(x));
+    case ScientificFunction::Tan:
+      return ShowResult(std::tan(x));
+    case ScientificFunction::Atan:
+      return ShowResult(std::atan(x));
+    case ScientificFunction::Exp:
+      return ShowResult(Finite(std::exp(x)));
+    case ScientificFunction::TenthPower:
+      return ShowResult(Finite(std::pow(x, 10.0)));
     case ScientificFunction::Ln:
       if (!PositiveArgument(x).ok()) return ArithmeticFault{FaultKind::InvalidArgument};
       return ShowResult(std::log(x));

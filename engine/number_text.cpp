@@ -54,7 +54,8 @@ NumberExtent ScanNumber(std::string_view text) {
     if (!seenPoint) ++digitsBeforePoint;
   }
   extent.mantissa = text.substr(mantissaStart, at - mantissaStart);
-  extent.leadingDigitPower = digitsBeforePoint > 0 ? digitsBeforePoint - 1 : -zerosAfterPointLeading - 1;
+  extent.leadingDigitPower =
+      digitsBeforePoint > 0 ? digitsBeforePoint - 1 : -zerosAfterPointLeading - 1;
   if (!extent.hasDigit) return extent;
 
   // The exponent counts only with at least one digit after "E" and its sign.
@@ -96,8 +97,9 @@ Result<double> ReadDisplayNumber(std::string_view text) {
   // from_chars reads the sign-less number in linear time and rounds correctly; it takes
   // no blanks or "+", and it works in the "C" format whatever the locale.
   const char* first = extent.mantissa.data();
-  const char* last = extent.exponentDigits.empty() ? first + extent.mantissa.size()
-                                                   : extent.exponentDigits.data() + extent.exponentDigits.size();
+  const char* last = extent.exponentDigits.empty()
+                         ? first + extent.mantissa.size()
+                         : extent.exponentDigits.data() + extent.exponentDigits.size();
   double magnitude = 0.0;
   const auto [end, error] = std::from_chars(first, last, magnitude, std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
@@ -173,10 +175,14 @@ std::string FormatLong(std::int32_t value) {
 
 std::string FormatValue(const CalcValue& value) {
   switch (value.kind()) {
-    case CalcValue::Kind::Empty: return {};
-    case CalcValue::Kind::Integer: return FormatLong(value.integer());
-    case CalcValue::Kind::Long: return FormatLong(value.longValue());
-    case CalcValue::Kind::Double: return FormatDouble(value.doubleValue());
+    case CalcValue::Kind::Empty:
+      return {};
+    case CalcValue::Kind::Integer:
+      return FormatLong(value.integer());
+    case CalcValue::Kind::Long:
+      return FormatLong(value.longValue());
+    case CalcValue::Kind::Double:
+      return FormatDouble(value.doubleValue());
   }
   return {};
 }

@@ -12,7 +12,7 @@ namespace quillix {
 template <class T>
 class Result {
  public:
-  Result(T value) : content_(std::move(value)) {}  // NOLINT: implicit on purpose
+  Result(T value) : content_(std::move(value)) {}     // NOLINT: implicit on purpose
   Result(ArithmeticFault fault) : content_(fault) {}  // NOLINT: implicit on purpose
 
   bool ok() const { return content_.index() == 0; }

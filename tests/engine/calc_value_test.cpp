@@ -1,8 +1,9 @@
+#include "calc_value.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "calc_value.h"
 #include "engine_test_support.h"
 
 namespace quillix {
@@ -34,30 +35,39 @@ TEST_P(CalcValueArithmetic, WidensInsteadOfFailing) {
 INSTANTIATE_TEST_SUITE_P(
     Promotion, CalcValueArithmetic,
     testing::Values(
-        ArithmeticCase{"IntegerTimesIntegerGivesLong", Multiply, Int(200), Int(200), CalcValue::Long(40000)},
+        ArithmeticCase{"IntegerTimesIntegerGivesLong", Multiply, Int(200), Int(200),
+                       CalcValue::Long(40000)},
         ArithmeticCase{"SmallProductStaysInteger", Multiply, Int(100), Int(300), Int(30000)},
-        ArithmeticCase{"IntegerSumPastLimitGivesLong", Add, Int(32767), Int(1), CalcValue::Long(32768)},
+        ArithmeticCase{"IntegerSumPastLimitGivesLong", Add, Int(32767), Int(1),
+                       CalcValue::Long(32768)},
         ArithmeticCase{"IntegerDifferencePastLimitGivesLong", Subtract, Int(-32768), Int(1),
                        CalcValue::Long(-32769)},
         ArithmeticCase{"LargestLongPlusOneGivesDouble", Add, CalcValue::Long(kLongMax), Int(1),
                        CalcValue::Double(2147483648.0)},
         ArithmeticCase{"LowestLongMinusOneGivesDouble", Subtract, CalcValue::Long(kLongMin), Int(1),
                        CalcValue::Double(-2147483649.0)},
-        ArithmeticCase{"LongTimesLongGivesDouble", Multiply, CalcValue::Long(kLongMax), CalcValue::Long(kLongMax),
-                       CalcValue::Double(4611686014132420609.0)},
-        ArithmeticCase{"LongWithSmallResultStaysLong", Add, CalcValue::Long(5), Int(1), CalcValue::Long(6)},
+        ArithmeticCase{"LongTimesLongGivesDouble", Multiply, CalcValue::Long(kLongMax),
+                       CalcValue::Long(kLongMax), CalcValue::Double(4611686014132420609.0)},
+        ArithmeticCase{"LongWithSmallResultStaysLong", Add, CalcValue::Long(5), Int(1),
+                       CalcValue::Long(6)},
         ArithmeticCase{"EmptyCountsAsIntegerZero", Add, CalcValue(), CalcValue(), Int(0)},
-        ArithmeticCase{"EmptyTimesLongIsLong", Multiply, CalcValue(), CalcValue::Long(5), CalcValue::Long(0)},
-        ArithmeticCase{"DoubleOnEitherSideGivesDouble", Add, Int(1), CalcValue::Double(2.0), CalcValue::Double(3.0)},
-        ArithmeticCase{"EmptyMinusDouble", Subtract, CalcValue(), CalcValue::Double(2.5), CalcValue::Double(-2.5)},
-        ArithmeticCase{"DivisionOfIntegersGivesDouble", Divide, Int(6), Int(3), CalcValue::Double(2.0)},
-        ArithmeticCase{"DivisionIsLeftOverRight", Divide, CalcValue::Double(1.0), CalcValue::Long(4),
-                       CalcValue::Double(0.25)}),
-    [](const testing::TestParamInfo<ArithmeticCase>& info) { return std::string(info.param.name); });
+        ArithmeticCase{"EmptyTimesLongIsLong", Multiply, CalcValue(), CalcValue::Long(5),
+                       CalcValue::Long(0)},
+        ArithmeticCase{"DoubleOnEitherSideGivesDouble", Add, Int(1), CalcValue::Double(2.0),
+                       CalcValue::Double(3.0)},
+        ArithmeticCase{"EmptyMinusDouble", Subtract, CalcValue(), CalcValue::Double(2.5),
+                       CalcValue::Double(-2.5)},
+        ArithmeticCase{"DivisionOfIntegersGivesDouble", Divide, Int(6), Int(3),
+                       CalcValue::Double(2.0)},
+        ArithmeticCase{"DivisionIsLeftOverRight", Divide, CalcValue::Double(1.0),
+                       CalcValue::Long(4), CalcValue::Double(0.25)}),
+    [](const testing::TestParamInfo<ArithmeticCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(CalcValueFaults, ZeroDivisorIsDivisionByZeroWhateverItsKind) {
-  for (const CalcValue& zero : {CalcValue(), Int(0), CalcValue::Long(0), CalcValue::Double(0.0),
-                                CalcValue::Double(-0.0)}) {
+  for (const CalcValue& zero :
+       {CalcValue(), Int(0), CalcValue::Long(0), CalcValue::Double(0.0), CalcValue::Double(-0.0)}) {
     const Result<CalcValue> result = Divide(CalcValue::Double(1.0), zero);
     ASSERT_FALSE(result.ok()) << DescribeValue(zero);
     EXPECT_EQ(result.fault().kind, FaultKind::DivisionByZero);
@@ -67,8 +77,8 @@ TEST(CalcValueFaults, ZeroDivisorIsDivisionByZeroWhateverItsKind) {
 TEST(CalcValueFaults, ResultBeyondDoubleRangeIsOverflow) {
   const CalcValue largest = CalcValue::Double(std::numeric_limits<double>::max());
   for (const Result<CalcValue>& result :
-       {Multiply(largest, Int(2)), Add(largest, largest), Subtract(CalcValue::Double(-1e308), largest),
-        Divide(largest, CalcValue::Double(0.5))}) {
+       {Multiply(largest, Int(2)), Add(largest, largest),
+        Subtract(CalcValue::Double(-1e308), largest), Divide(largest, CalcValue::Double(0.5))}) {
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.fault().kind, FaultKind::Overflow);
   }

@@ -12,8 +12,8 @@ constexpr const char* kBusyState = "7[x]3.5[y]C5+2=C9[n!]C2^";
 
 struct FaultCase {
   std::string name;
-  std::string setup;      // keys pressed after the busy state
-  std::string faultKey;   // one key, expected to fault
+  std::string setup;     // keys pressed after the busy state
+  std::string faultKey;  // one key, expected to fault
   FaultKind kind;
 };
 
@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ZeroToNegativePower", "=C0-1=[x]C0^[callx]", "=", FaultKind::DivisionByZero},
         FaultCase{"DivisionByZero", "=C7/0", "=", FaultKind::DivisionByZero},
         FaultCase{"RepeatedDivisionByZero", "=C8/2=C0", "=", FaultKind::DivisionByZero},
-        FaultCase{"SumBeyondRange", "=C1" + std::string(308, '0') + "+1" + std::string(308, '0'), "=",
-                  FaultKind::Overflow},
+        FaultCase{"SumBeyondRange", "=C1" + std::string(308, '0') + "+1" + std::string(308, '0'),
+                  "=", FaultKind::Overflow},
         FaultCase{"OperatorReadsTooLongNumber", "=C" + kTooLong, "+", FaultKind::Overflow},
         FaultCase{"EqualsReadsTooLongNumber", "=C5+" + kTooLong, "=", FaultKind::Overflow},
         FaultCase{"PowerKeyReadsTooLongNumber", "=C" + kTooLong, "^", FaultKind::Overflow},
@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"LogOfNegative", "=C0-5=", "[log]", FaultKind::InvalidArgument},
         FaultCase{"ReciprocalOfZero", "=C", "[1/x]", FaultKind::DivisionByZero},
         FaultCase{"ExpBeyondRange", "=C710", "[e]", FaultKind::Overflow},
-        FaultCase{"TenthPowerBeyondRange", "=C7" + std::string(30, '0'), "[^10]", FaultKind::Overflow},
+        FaultCase{"TenthPowerBeyondRange", "=C7" + std::string(30, '0'), "[^10]",
+                  FaultKind::Overflow},
         FaultCase{"SinOfTooLongNumber", "=C" + kTooLong, "[sin]", FaultKind::Overflow},
         FaultCase{"FactorialOfTooLongNumber", "=C" + kTooLong, "[n!]", FaultKind::Overflow},
         FaultCase{"StoreXOfTooLongNumber", "=C" + kTooLong, "[x]", FaultKind::Overflow},
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ToHexBeyondLong", "=C2147483648", "[i2h]", FaultKind::Overflow},
         FaultCase{"ToOctalOfTooLongNumber", "=C" + kTooLong, "[i2o]", FaultKind::Overflow},
         FaultCase{"FromBinaryOfDecimalDigits", "=C102", "[b2i]", FaultKind::InvalidArgument},
-        FaultCase{"FromBinaryTooManyDigits", "=C1" + std::string(40, '0'), "[b2i]", FaultKind::Overflow}),
+        FaultCase{"FromBinaryTooManyDigits", "=C1" + std::string(40, '0'), "[b2i]",
+                  FaultKind::Overflow}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(FactorialMessage, OnlyCaptureMarkChanges) {
@@ -78,7 +80,8 @@ TEST(EveryKey, NeverThrowsOnLongDisplayText) {
     PressKeys(engine, std::string(100000, '1') + ".5");
     const KeyOutcome outcome = engine.PressKey(key);
     if (const auto* fault = std::get_if<ArithmeticFault>(&outcome)) {
-      EXPECT_EQ(fault->kind, key == KeyId::FromBinary ? FaultKind::InvalidArgument : FaultKind::Overflow);
+      EXPECT_EQ(fault->kind,
+                key == KeyId::FromBinary ? FaultKind::InvalidArgument : FaultKind::Overflow);
     }
   }
 }

@@ -26,17 +26,16 @@ TEST_P(KeySequence, ShowsExpectedText) {
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entry, KeySequence,
-    testing::Values(Case{"DigitsAndPointAppend", "12.5", "12.5"},
-                    Case{"SecondPointIsAppendedToo", "1.2.3", "1.2.3"},
-                    Case{"ClearEntryEmptiesText", "12C", ""},
-                    Case{"OnEmptiesText", "12O", ""},
-                    Case{"DigitsGoIntoHiddenText", "O5", "5"},
-                    Case{"OnAgainShowsEmptyText", "O5O", ""},
-                    Case{"DigitsAppendToShownResult", "5+3=1", "81"},
-                    Case{"SecondPointReadUpToIt", "12..5+0=", "12"}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Entry, KeySequence,
+                         testing::Values(Case{"DigitsAndPointAppend", "12.5", "12.5"},
+                                         Case{"SecondPointIsAppendedToo", "1.2.3", "1.2.3"},
+                                         Case{"ClearEntryEmptiesText", "12C", ""},
+                                         Case{"OnEmptiesText", "12O", ""},
+                                         Case{"DigitsGoIntoHiddenText", "O5", "5"},
+                                         Case{"OnAgainShowsEmptyText", "O5O", ""},
+                                         Case{"DigitsAppendToShownResult", "5+3=1", "81"},
+                                         Case{"SecondPointReadUpToIt", "12..5+0=", "12"}),
+                         CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, KeySequence,
@@ -50,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"EqualsAloneDoesNothing", "=", ""},
                     Case{"ClearEntryKeepsPendingOperation", "5+2C3=", "8"},
                     Case{"ResultUsesFifteenDigits", "1/3=", "0.333333333333333"},
-                    Case{"DecimalSum", ".1+.2=", "0.3"},
-                    Case{"FractionEntry", "1.5+1=", "2.5"},
+                    Case{"DecimalSum", ".1+.2=", "0.3"}, Case{"FractionEntry", "1.5+1=", "2.5"},
                     Case{"LargeProduct", "99999*99999=", "9999800001"},
                     Case{"ScientificResult", "1000000000*1000000=", "1E+15"},
                     Case{"DivisionByZeroKeepsDisplay", "7/0=", "0", "fault DivisionByZero"},
-                    Case{"ProductBeyondDoubleRange", "1" + std::string(300, '0') + "*" + "1" + std::string(10, '0') + "=",
+                    Case{"ProductBeyondDoubleRange",
+                         "1" + std::string(300, '0') + "*" + "1" + std::string(10, '0') + "=",
                          std::string("1") + std::string(10, '0'), "fault Overflow"}),
     CaseName);
 
@@ -77,18 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Power, KeySequence,
-    testing::Values(Case{"TwoToTheEight", "2^8=", "256"},
-                    Case{"SecondPowerKeyDoesNothing", "2^^", ""},
-                    Case{"SecondPowerKeyKeepsBase", "2^^8=", "256"},
-                    Case{"PowerInsideAddition", "5+2^3=", "8"},
-                    Case{"AdditionSurvivesPower", "5+2^3==", "13"},
-                    Case{"FractionalExponent", "4^.5=", "2"},
-                    Case{"NegativeBaseWholeExponent", "0-2=^3=", "-8"},
-                    Case{"NegativeBaseFractionalExponent", "0-2=^.5=", ".5", "fault InvalidArgument"},
-                    Case{"ZeroToNegativePower", "0-1=[x]C0^[callx]=", "-1", "fault DivisionByZero"},
-                    Case{"ZeroToZero", "0^0=", "1"},
-                    Case{"PowerBeyondDoubleRange", "10^400=", "400", "fault Overflow"},
-                    Case{"PowerAfterFaultStillPending", "10^400=C3=", "1000"}),
+    testing::Values(
+        Case{"TwoToTheEight", "2^8=", "256"}, Case{"SecondPowerKeyDoesNothing", "2^^", ""},
+        Case{"SecondPowerKeyKeepsBase", "2^^8=", "256"}, Case{"PowerInsideAddition", "5+2^3=", "8"},
+        Case{"AdditionSurvivesPower", "5+2^3==", "13"}, Case{"FractionalExponent", "4^.5=", "2"},
+        Case{"NegativeBaseWholeExponent", "0-2=^3=", "-8"},
+        Case{"NegativeBaseFractionalExponent", "0-2=^.5=", ".5", "fault InvalidArgument"},
+        Case{"ZeroToNegativePower", "0-1=[x]C0^[callx]=", "-1", "fault DivisionByZero"},
+        Case{"ZeroToZero", "0^0=", "1"},
+        Case{"PowerBeyondDoubleRange", "10^400=", "400", "fault Overflow"},
+        Case{"PowerAfterFaultStillPending", "10^400=C3=", "1000"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"LnOfEmpty", "[ln]", "", "fault InvalidArgument"},
                     Case{"LogOfEmpty", "[log]", "", "fault InvalidArgument"},
                     Case{"ReciprocalOfEmpty", "[1/x]", "", "fault DivisionByZero"},
-                    Case{"LogOf1000", "1000[log]", "3"}, Case{"LogOf2", "2[log]", "0.301029995663981"},
+                    Case{"LogOf1000", "1000[log]", "3"},
+                    Case{"LogOf2", "2[log]", "0.301029995663981"},
                     Case{"LogOfZero", "0[log]", "0", "fault InvalidArgument"},
                     Case{"LogOfNegative", "0-5=[log]", "-5", "fault InvalidArgument"},
                     Case{"LnOfNegative", "0-5=[ln]", "-5", "fault InvalidArgument"},
@@ -113,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"PendingAdditionSurvivesSin", "2+9[sin]=", "2.41211848524176"},
                     Case{"ExpBeyondRange", "710[e]", "710", "fault Overflow"},
                     Case{"ExpUnderflowsToZero", "0-800=[e]", "0"},
-                    Case{"TenthPowerBeyondRange", "7" + std::string(30, '0') + "[^10]", "7" + std::string(30, '0'),
-                         "fault Overflow"},
+                    Case{"TenthPowerBeyondRange", "7" + std::string(30, '0') + "[^10]",
+                         "7" + std::string(30, '0'), "fault Overflow"},
                     Case{"ReciprocalOfSubnormal", "0." + std::string(310, '0') + "1[1/x]",
                          "0." + std::string(310, '0') + "1", "fault Overflow"}),
     CaseName);
@@ -130,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Hundred", "100[n!]", "9.33262154439441E+157"},
                     Case{"HundredSeventy", "170[n!]", "7.25741561530799E+306"},
                     Case{"HundredSeventyOneAsksOverflow", "171[n!]", "171", "message Overflow"},
-                    Case{"FractionAboveLimitAsksOverflow", "170.5[n!]", "170.5", "message Overflow"},
+                    Case{"FractionAboveLimitAsksOverflow", "170.5[n!]", "170.5",
+                         "message Overflow"},
                     Case{"NegativeGivesOne", "0-3=[n!]", "1"}, Case{"HalfGivesOne", ".5[n!]", "1"},
                     Case{"FractionUsesWholePart", "3.5[n!]", "6"},
                     Case{"OneAndAHalfUsesWholePart", "1.5[n!]", "1"},
@@ -156,25 +155,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NumberBases, KeySequence,
-    testing::Values(Case{"Binary", "10[i2b]", "1010"}, Case{"Octal", "255[i2o]", "377"},
-                    Case{"HexIsUpperCase", "255[i2h]", "FF"}, Case{"NegativeBinary", "0-10=[i2b]", "-1010"},
-                    Case{"EmptyIsZero", "[i2b]", "0"}, Case{"WholeNumberWithPoint", "2.0[i2b]", "10"},
-                    Case{"LargestLongInHex", "2147483647[i2h]", "7FFFFFFF"},
-                    Case{"LowestLongInHex", "0-2147483648=[i2h]", "-80000000"},
-                    Case{"LowestLongInOctal", "0-2147483648=[i2o]", "-20000000000"},
-                    Case{"FractionRefused", "1.5[i2b]", "1.5", "fault InvalidArgument"},
-                    Case{"BeyondLongRefused", "2147483648[i2h]", "2147483648", "fault Overflow"},
-                    Case{"BinaryBack", "1010[b2i]", "10"}, Case{"BinaryWithLeadingZeros", "0001010[b2i]", "10"},
-                    Case{"BinaryOfEmptyIsZero", "[b2i]", "0"},
-                    Case{"NegativeBinaryBack", "0-10=[i2b][b2i]", "-10"},
-                    Case{"NonBinaryDigitRefused", "12[b2i]", "12", "fault InvalidArgument"},
-                    Case{"PointRefused", "1.0[b2i]", "1.0", "fault InvalidArgument"},
-                    Case{"HexTextRefused", "255[i2h][b2i]", "FF", "fault InvalidArgument"},
-                    Case{"ThirtyTwoOnesTooLarge", std::string(32, '1') + "[b2i]", std::string(32, '1'),
-                         "fault Overflow"},
-                    Case{"ThirtyOneOnesIsLargestLong", std::string(31, '1') + "[b2i]", "2147483647"},
-                    Case{"LongRunOfLeadingZeros", std::string(5000, '0') + "101[b2i]", "5"},
-                    Case{"NegativeOfLargestSize", "0-2147483648=[i2b][b2i]", "-2147483648"}),
+    testing::Values(
+        Case{"Binary", "10[i2b]", "1010"}, Case{"Octal", "255[i2o]", "377"},
+        Case{"HexIsUpperCase", "255[i2h]", "FF"}, Case{"NegativeBinary", "0-10=[i2b]", "-1010"},
+        Case{"EmptyIsZero", "[i2b]", "0"}, Case{"WholeNumberWithPoint", "2.0[i2b]", "10"},
+        Case{"LargestLongInHex", "2147483647[i2h]", "7FFFFFFF"},
+        Case{"LowestLongInHex", "0-2147483648=[i2h]", "-80000000"},
+        Case{"LowestLongInOctal", "0-2147483648=[i2o]", "-20000000000"},
+        Case{"FractionRefused", "1.5[i2b]", "1.5", "fault InvalidArgument"},
+        Case{"BeyondLongRefused", "2147483648[i2h]", "2147483648", "fault Overflow"},
+        Case{"BinaryBack", "1010[b2i]", "10"}, Case{"BinaryWithLeadingZeros", "0001010[b2i]", "10"},
+        Case{"BinaryOfEmptyIsZero", "[b2i]", "0"},
+        Case{"NegativeBinaryBack", "0-10=[i2b][b2i]", "-10"},
+        Case{"NonBinaryDigitRefused", "12[b2i]", "12", "fault InvalidArgument"},
+        Case{"PointRefused", "1.0[b2i]", "1.0", "fault InvalidArgument"},
+        Case{"HexTextRefused", "255[i2h][b2i]", "FF", "fault InvalidArgument"},
+        Case{"ThirtyTwoOnesTooLarge", std::string(32, '1') + "[b2i]", std::string(32, '1'),
+             "fault Overflow"},
+        Case{"ThirtyOneOnesIsLargestLong", std::string(31, '1') + "[b2i]", "2147483647"},
+        Case{"LongRunOfLeadingZeros", std::string(5000, '0') + "101[b2i]", "5"},
+        Case{"NegativeOfLargestSize", "0-2147483648=[i2b][b2i]", "-2147483648"}),
     CaseName);
 
 TEST(DisplaySwitch, OnFlipsVisibility) {
@@ -229,8 +229,8 @@ TEST(Registers, FactorialStoresItsArgumentInCaptureMark) {
     const char* keys;
     double mark;
   };
-  for (const FactorialMark& c : {FactorialMark{"0[n!]", 0}, FactorialMark{"5[n!]", 5}, FactorialMark{"171[n!]", 171},
-                                 FactorialMark{"[n!]", 0}}) {
+  for (const FactorialMark& c : {FactorialMark{"0[n!]", 0}, FactorialMark{"5[n!]", 5},
+                                 FactorialMark{"171[n!]", 171}, FactorialMark{"[n!]", 0}}) {
     CalcEngine engine;
     PressKeys(engine, c.keys);
     EXPECT_EQ(engine.captureMark(), CalcValue::Double(c.mark)) << c.keys;
@@ -255,10 +255,11 @@ TEST(NumberBasesRandom, BinaryRoundTripsOverWholeRange) {
   std::uniform_int_distribution<std::int32_t> anyLong(std::numeric_limits<std::int32_t>::min(),
                                                       std::numeric_limits<std::int32_t>::max());
   for (int i = 0; i < 2000; ++i) {
-    const std::int32_t value = i == 0 ? std::numeric_limits<std::int32_t>::min()
+    const std::int32_t value = i == 0   ? std::numeric_limits<std::int32_t>::min()
                                : i == 1 ? std::numeric_limits<std::int32_t>::max()
                                         : anyLong(generator);
-    const std::string magnitude = std::to_string(value < 0 ? -static_cast<std::int64_t>(value) : value);
+    const std::string magnitude =
+        std::to_string(value < 0 ? -static_cast<std::int64_t>(value) : value);
     CalcEngine engine;
     PressKeys(engine, (value < 0 ? "0-" + magnitude + "=" : magnitude) + "[i2b][b2i]");
     ASSERT_EQ(engine.display().text, std::to_string(value)) << "seed " << seed;
@@ -266,7 +267,8 @@ TEST(NumberBasesRandom, BinaryRoundTripsOverWholeRange) {
 }
 
 TEST(Faults, EveryKindHasASentence) {
-  for (const FaultKind kind : {FaultKind::DivisionByZero, FaultKind::Overflow, FaultKind::InvalidArgument}) {
+  for (const FaultKind kind :
+       {FaultKind::DivisionByZero, FaultKind::Overflow, FaultKind::InvalidArgument}) {
     EXPECT_FALSE(DescribeFault(kind).empty());
   }
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <cctype>
 #include <cerrno>
@@ -6,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <random>
 #include <string>
 
@@ -17,7 +17,8 @@ namespace {
 
 // Random tests print their seed; set QUILLIX_TEST_SEED to replay one.
 std::uint64_t TestSeed() {
-  if (const char* given = std::getenv("QUILLIX_TEST_SEED")) return std::strtoull(given, nullptr, 10);
+  if (const char* given = std::getenv("QUILLIX_TEST_SEED"))
+    return std::strtoull(given, nullptr, 10);
   return std::random_device{}();
 }
 
@@ -72,13 +73,15 @@ TEST_F(FormatDoubleRandom, AgreesWithPrintfGeneralFormat) {
         break;
       case 2: {  // short decimals and values that round across a power of ten
         const double scale = std::pow(10.0, digitsKept(generator_));
-        value = std::round(mantissa(generator_) * scale) / scale * std::pow(10.0, decimalExponent(generator_));
+        value = std::round(mantissa(generator_) * scale) / scale *
+                std::pow(10.0, decimalExponent(generator_));
         if (i % 2 == 0) value = std::nextafter(std::pow(10.0, decimalExponent(generator_)), 0.0);
         break;
       }
     }
     if (anyBits(generator_) % 2 == 0) value = -value;
-    ASSERT_EQ(FormatDouble(value), ReferenceFormat(value)) << "value " << value << " seed " << seed_;
+    ASSERT_EQ(FormatDouble(value), ReferenceFormat(value))
+        << "value " << value << " seed " << seed_;
     ++compared;
   }
   EXPECT_GT(compared, 50000);
@@ -132,7 +135,8 @@ class ReadDisplayNumberRandom : public CLocaleReference {
     std::uniform_int_distribution<int> digit(0, 9);
     if (generator_() % 4 == 0) text += "  ";
     if (generator_() % 3 == 0) text += generator_() % 2 ? "-" : "+";
-    for (int i = length(generator_) + (generator_() % 8 == 0 ? 300 : 0); i > 0; --i) text += char('0' + digit(generator_));
+    for (int i = length(generator_) + (generator_() % 8 == 0 ? 300 : 0); i > 0; --i)
+      text += char('0' + digit(generator_));
     if (generator_() % 2 == 0) text += '.';
     for (int i = length(generator_); i > 0; --i) text += char('0' + digit(generator_));
     if (generator_() % 2 == 0) {
@@ -161,7 +165,8 @@ TEST_F(ReadDisplayNumberRandom, AgreesWithReferenceReader) {
     }
     if (read.value() != 0.0 && std::abs(read.value()) < 1e-300) ++tinyNonZero;
     // Bit for bit, sign of zero included.
-    ASSERT_EQ(std::signbit(read.value()), std::signbit(expected.value)) << "text \"" << text << "\"";
+    ASSERT_EQ(std::signbit(read.value()), std::signbit(expected.value))
+        << "text \"" << text << "\"";
     ASSERT_EQ(read.value(), expected.value) << "text \"" << text << "\" seed " << seed_;
   }
   // The texts must reach both ends of the double range to be worth comparing.

@@ -1,3 +1,5 @@
+#include "number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -8,7 +10,6 @@
 
 #include "calc_engine.h"
 #include "engine_test_support.h"
-#include "number_text.h"
 
 namespace quillix {
 namespace {
@@ -33,34 +34,32 @@ TEST_P(FormatDoubleCases, Shows15SignificantDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, FormatDoubleCases,
-    testing::Values(FormatCase{"OneHalf", 0.5, "0.5"},
-                    FormatCase{"OneThird", 1.0 / 3.0, "0.333333333333333"},
-                    FormatCase{"SquareRootOfTwo", std::sqrt(2.0), "1.4142135623731"},
-                    FormatCase{"PointOnePlusPointTwo", 0.1 + 0.2, "0.3"},
-                    FormatCase{"TenToMinusFour", 1e-4, "0.0001"},
-                    FormatCase{"TenToMinusFive", 1e-5, "1E-05"},
-                    FormatCase{"TenToFifteen", 1e15, "1E+15"},
-                    FormatCase{"FactorialOf18", ChainedFactorial(18), "6.402373705728E+15"},
-                    FormatCase{"ChainedFactorialOf170", ChainedFactorial(170), "7.25741561530799E+306"}),
+    testing::Values(
+        FormatCase{"OneHalf", 0.5, "0.5"}, FormatCase{"OneThird", 1.0 / 3.0, "0.333333333333333"},
+        FormatCase{"SquareRootOfTwo", std::sqrt(2.0), "1.4142135623731"},
+        FormatCase{"PointOnePlusPointTwo", 0.1 + 0.2, "0.3"},
+        FormatCase{"TenToMinusFour", 1e-4, "0.0001"}, FormatCase{"TenToMinusFive", 1e-5, "1E-05"},
+        FormatCase{"TenToFifteen", 1e15, "1E+15"},
+        FormatCase{"FactorialOf18", ChainedFactorial(18), "6.402373705728E+15"},
+        FormatCase{"ChainedFactorialOf170", ChainedFactorial(170), "7.25741561530799E+306"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, FormatDoubleCases,
-    testing::Values(FormatCase{"NegativeZeroShowsZero", -0.0, "0"},
-                    FormatCase{"Zero", 0.0, "0"},
-                    FormatCase{"Negative", -1.5, "-1.5"},
-                    FormatCase{"WholeNumber", 100.0, "100"},
-                    FormatCase{"FifteenDigitWholeNumber", 123456789012345.0, "123456789012345"},
-                    FormatCase{"TenToFourteenIsPlain", 1e14, "100000000000000"},
-                    FormatCase{"RoundingUpToTenToFifteenIsScientific", 999999999999999.5, "1E+15"},
-                    FormatCase{"RoundingUpToTenToMinusFourIsPlain", 0.0000999999999999999999, "0.0001"},
-                    FormatCase{"JustBelowTenToMinusFour", 9.99999999999999e-5, "9.99999999999999E-05"},
-                    FormatCase{"ThreeDigitExponent", 1e100, "1E+100"},
-                    FormatCase{"NegativeScientific", -1.5e-300, "-1.5E-300"},
-                    FormatCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(),
-                               "4.94065645841247E-324"},
-                    FormatCase{"LargestDouble", std::numeric_limits<double>::max(), "1.79769313486232E+308"},
-                    FormatCase{"SixteenDigitsRound", 0.1234567890123456, "0.123456789012346"}),
+    testing::Values(
+        FormatCase{"NegativeZeroShowsZero", -0.0, "0"}, FormatCase{"Zero", 0.0, "0"},
+        FormatCase{"Negative", -1.5, "-1.5"}, FormatCase{"WholeNumber", 100.0, "100"},
+        FormatCase{"FifteenDigitWholeNumber", 123456789012345.0, "123456789012345"},
+        FormatCase{"TenToFourteenIsPlain", 1e14, "100000000000000"},
+        FormatCase{"RoundingUpToTenToFifteenIsScientific", 999999999999999.5, "1E+15"},
+        FormatCase{"RoundingUpToTenToMinusFourIsPlain", 0.0000999999999999999999, "0.0001"},
+        FormatCase{"JustBelowTenToMinusFour", 9.99999999999999e-5, "9.99999999999999E-05"},
+        FormatCase{"ThreeDigitExponent", 1e100, "1E+100"},
+        FormatCase{"NegativeScientific", -1.5e-300, "-1.5E-300"},
+        FormatCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(),
+                   "4.94065645841247E-324"},
+        FormatCase{"LargestDouble", std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+        FormatCase{"SixteenDigitsRound", 0.1234567890123456, "0.123456789012346"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(FormatLong, DigitsWithMinusOnly) {
@@ -92,19 +91,20 @@ TEST_P(ReadDisplayNumberCases, ReadsLongestLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadDisplayNumberCases,
-    testing::Values(ReadCase{"Empty", "", 0.0}, ReadCase{"LonePoint", ".", 0.0},
-                    ReadCase{"SecondPointEndsNumber", "12..5", 12.0}, ReadCase{"Exponent", "1E3", 1000.0},
-                    ReadCase{"LowerCaseExponent", "1e-2", 0.01}, ReadCase{"ExponentWithoutDigits", "5E", 5.0},
-                    ReadCase{"ExponentSignWithoutDigits", "5E+", 5.0}, ReadCase{"LeadingZeros", "0007", 7.0},
-                    ReadCase{"BlanksAndSign", "  -2.5", -2.5}, ReadCase{"PlusSign", "+4", 4.0},
-                    ReadCase{"LoneMinus", "-", 0.0}, ReadCase{"FractionOnly", "-.5", -0.5},
-                    ReadCase{"TrailingPoint", "5.", 5.0}, ReadCase{"PointInExponentEnds", "1.5E2.5", 150.0},
-                    ReadCase{"HexDigitsAreNotRead", "FF", 0.0}, ReadCase{"RestIgnored", "1A", 1.0},
-                    ReadCase{"FifteenDigitDisplayRoundTrips", "7.25741561530799E+306", 7.25741561530799E+306},
-                    ReadCase{"TinyReadsAsZero", "1E-400", 0.0}, ReadCase{"SubnormalIsKept", "5E-324", 5e-324},
-                    ReadCase{"ZeroWithHugeExponent", "0E99999999999999999999", 0.0},
-                    ReadCase{"HugeNegativeExponent", "1E-99999999999999999999", 0.0},
-                    ReadCase{"PointThreeHundredZerosThenOne", "0." + std::string(300, '0') + "1", 1e-301}),
+    testing::Values(
+        ReadCase{"Empty", "", 0.0}, ReadCase{"LonePoint", ".", 0.0},
+        ReadCase{"SecondPointEndsNumber", "12..5", 12.0}, ReadCase{"Exponent", "1E3", 1000.0},
+        ReadCase{"LowerCaseExponent", "1e-2", 0.01}, ReadCase{"ExponentWithoutDigits", "5E", 5.0},
+        ReadCase{"ExponentSignWithoutDigits", "5E+", 5.0}, ReadCase{"LeadingZeros", "0007", 7.0},
+        ReadCase{"BlanksAndSign", "  -2.5", -2.5}, ReadCase{"PlusSign", "+4", 4.0},
+        ReadCase{"LoneMinus", "-", 0.0}, ReadCase{"FractionOnly", "-.5", -0.5},
+        ReadCase{"TrailingPoint", "5.", 5.0}, ReadCase{"PointInExponentEnds", "1.5E2.5", 150.0},
+        ReadCase{"HexDigitsAreNotRead", "FF", 0.0}, ReadCase{"RestIgnored", "1A", 1.0},
+        ReadCase{"FifteenDigitDisplayRoundTrips", "7.25741561530799E+306", 7.25741561530799E+306},
+        ReadCase{"TinyReadsAsZero", "1E-400", 0.0}, ReadCase{"SubnormalIsKept", "5E-324", 5e-324},
+        ReadCase{"ZeroWithHugeExponent", "0E99999999999999999999", 0.0},
+        ReadCase{"HugeNegativeExponent", "1E-99999999999999999999", 0.0},
+        ReadCase{"PointThreeHundredZerosThenOne", "0." + std::string(300, '0') + "1", 1e-301}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 // Megabyte texts: reading must stay linear in the length of the text.
@@ -120,9 +120,9 @@ TEST(ReadDisplayNumber, MegabyteTexts) {
 }
 
 TEST(ReadDisplayNumberFaults, BeyondDoubleRangeIsOverflow) {
-  for (const std::string& text : {std::string(400, '9'), std::string("1E400"), std::string("-1E309"),
-                                  std::string("0.1E99999999999999999999"),
-                                  std::string("1.7976931348623159E308")}) {
+  for (const std::string& text :
+       {std::string(400, '9'), std::string("1E400"), std::string("-1E309"),
+        std::string("0.1E99999999999999999999"), std::string("1.7976931348623159E308")}) {
     const Result<double> read = ReadDisplayNumber(text);
     ASSERT_FALSE(read.ok()) << text.substr(0, 40);
     EXPECT_EQ(read.fault().kind, FaultKind::Overflow);
@@ -156,8 +156,9 @@ TEST_P(RoundToLongCases, HalfGoesToEvenNeighbour) {
 INSTANTIATE_TEST_SUITE_P(
     Values, RoundToLongCases,
     testing::Values(RoundCase{"TwoAndAHalf", 2.5, 2}, RoundCase{"ThreeAndAHalf", 3.5, 4},
-                    RoundCase{"MinusTwoAndAHalf", -2.5, -2}, RoundCase{"MinusThreeAndAHalf", -3.5, -4},
-                    RoundCase{"BelowHalf", 0.4999, 0}, RoundCase{"AboveHalf", -0.5001, -1},
+                    RoundCase{"MinusTwoAndAHalf", -2.5, -2},
+                    RoundCase{"MinusThreeAndAHalf", -3.5, -4}, RoundCase{"BelowHalf", 0.4999, 0},
+                    RoundCase{"AboveHalf", -0.5001, -1},
                     RoundCase{"NearTop", 2147483647.4, 2147483647},
                     RoundCase{"LowestHalfGoesUpToEven", -2147483648.5, -2147483647 - 1}),
     [](const testing::TestParamInfo<RoundCase>& info) { return std::string(info.param.name); });
