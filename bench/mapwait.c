@@ -11,10 +11,12 @@
  * SETTLE_MS after the map it samples VmRSS of the program. With -c it then
  * clicks button 1 at client point (X, Y) of that window through XTest and
  * times the click to the next top-level map, and samples VmRSS again
- * SETTLE_MS later. Finally it ends the program (SIGTERM, then SIGKILL).
+ * SETTLE_MS later (giving up after TIMEOUT_S). Finally it ends the program (SIGTERM, then SIGKILL).
  *
  * Prints one line of key=value pairs on stdout:
- *   status=ok map_ms=.. rss_kb=.. [click_ms=.. click_rss_kb=..]
+ *   status=ok map_ms=.. rss_kb=.. map_clock=.. [click_ms=.. click_rss_kb=..]
+ * map_clock is the map's CLOCK_MONOTONIC time in seconds, for lining the map
+ * up with a profile recorded on that clock (perf record -k CLOCK_MONOTONIC).
  * status is "timeout" when no window came, "exited" when the program ended
  * first; click_ms is NA when the click mapped no window.
  */
@@ -152,7 +154,7 @@ int main(int argc, char **argv) {
     }
     sleep_ms(settle_ms);
     long rss = vm_rss_kb(child);
-    printf("status=ok map_ms=%.2f rss_kb=%ld", t1 - t0, rss);
+    printf("status=ok map_ms=%.2f rss_kb=%ld map_clock=%.6f", t1 - t0, rss, t1 / 1e3);
 
     if (click) {
         /* No window manager: the window stays where the program put it. */
@@ -169,7 +171,7 @@ int main(int argc, char **argv) {
         XFlush(dpy);
         Window second;
         double t3;
-        r = wait_for_map(dpy, child, t2 + 5e3, win, &second, &t3);
+        r = wait_for_map(dpy, child, t2 + timeout_s * 1e3, win, &second, &t3);
         if (r == MAPPED) {
             sleep_ms(settle_ms);
             printf(" click_ms=%.2f click_rss_kb=%ld", t3 - t2, vm_rss_kb(child));
