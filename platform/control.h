@@ -7,6 +7,13 @@ class QPainter;
 
 namespace quillix::platform {
 
+// How assistive technology presents a control (see accessibility.h).
+enum class AccessibleKind {
+  Decoration,  // left out: pictures, and controls that neither act nor say anything
+  PushButton,  // acts when clicked, named by its accessible name
+  Text,        // a label whose text is read
+};
+
 // A child control of a form that reports clicks. A click is a press and a release of the
 // primary button on the same control; Qt's sibling stacking already sends the press to the
 // top-most shown control under the pointer, and hidden controls get nothing.
@@ -23,6 +30,9 @@ class Control : public QWidget {
   // Runs the click handler as a completed click would.
   void Click();
 
+  void SetAccessibleKind(AccessibleKind kind) { accessibleKind_ = kind; }
+  AccessibleKind accessibleKind() const { return accessibleKind_; }
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -36,6 +46,7 @@ class Control : public QWidget {
   bool showsPress_ = false;
   bool pressed_ = false;
   bool pointerInside_ = false;
+  AccessibleKind accessibleKind_ = AccessibleKind::Decoration;
 };
 
 }  // namespace quillix::platform

@@ -1,7 +1,10 @@
 #include "label_control.h"
 
 #include <QFontMetrics>
+#include <utility>
 #include <QPainter>
+
+#include "accessibility.h"
 
 namespace quillix::platform {
 
@@ -28,8 +31,9 @@ LabelControl::LabelControl(QWidget* parent, TextLayout layout)
 
 void LabelControl::SetText(const QString& text) {
   if (text == text_) return;
-  text_ = text;
+  const QString before = std::exchange(text_, text);
   update();
+  NotifyTextChanged(this, before, text_);
 }
 
 void LabelControl::SetFill(std::optional<QColor> fill) {

@@ -50,6 +50,23 @@ platform::Control* MakeControl(platform::Form& form, const ControlSpec& spec,
   return nullptr;
 }
 
+// Acting controls with a spoken name are buttons; the display and the panel texts are read;
+// the rest (pictures, the background that closes panels) would only clutter the tree.
+platform::AccessibleKind AccessibleKindOf(const ControlSpec& spec) {
+  switch (spec.kind) {
+    case ControlKind::DisplayLabel:
+    case ControlKind::TextLabel:
+      return platform::AccessibleKind::Text;
+    case ControlKind::Hotspot:
+    case ControlKind::ButtonLabel:
+    case ControlKind::Picture:
+      break;
+  }
+  const bool acts = spec.action != FaceAction::None;
+  return acts && !spec.accessibleName.empty() ? platform::AccessibleKind::PushButton
+                                              : platform::AccessibleKind::Decoration;
+}
+
 }  // namespace
 
 FaceControls::FaceControls(platform::Form& form, std::span<const ControlSpec> table,
@@ -67,6 +84,7 @@ FaceControls::FaceControls(platform::Form& form, std::span<const ControlSpec> ta
   for (std::size_t i = table.size(); i-- > 0;) {
     const ControlSpec& spec = table[i];
     platform::Control* control = MakeControl(form, spec, buttonFont);
+    control->SetAccessibleKind(AccessibleKindOf(spec));
     control->setObjectName(ToQString(spec.name));
     control->setGeometry(spec.rect.x, spec.rect.y, spec.rect.w, spec.rect.h);
     if (!spec.accessibleName.empty()) control->setAccessibleName(ToQString(spec.accessibleName));

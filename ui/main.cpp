@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "accessibility.h"
 #include "dialogs.h"
 #include "program.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName("app.quillix.Quillix");
   // The program ends through its own Quit, or when any window is closed.
   QApplication::setQuitOnLastWindowClosed(false);
+  quillix::platform::InstallAccessibility();
 
   quillix::platform::QtDialogs dialogs;
   quillix::platform::QtProgramEnd programEnd;

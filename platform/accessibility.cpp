@@ -1,0 +1,147 @@
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QList>
+
+#include "control.h"
+#include "form.h"
+#include "label_control.h"
+
+namespace quillix::platform {
+
+namespace {
+
+// A window: its children are the controls that are not decorations, in creation order
+// (bottom-most first, which reads the face top to bottom, left to right).
+class FormAccessible final : public QAccessibleWidget {
+ public:
+  explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+  int childCount() const override { return static_cast<int>(Announced().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<Control*> controls = Announced();
+    if (index < 0 || index >= controls.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(controls[index]);
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    return static_cast<int>(Announced().indexOf(qobject_cast<Control*>(child->object())));
+  }
+
+ private:
+  QList<Control*> Announced() const {
+    QList<Control*> controls;
+    for (QObject* object : widget()->children()) {
+      auto* control = qobject_cast<Control*>(object);
+      if (control && control->accessibleKind() != AccessibleKind::Decoration) {
+        controls.append(control);
+      }
+    }
+    return controls;
+  }
+};
+
+// A control, presented by its kind, which is read at every call: Qt makes and keeps the
+// interface at the first accessibility event, which may come before the kind is set.
+// A push button is named in words and its Press action clicks it. The click runs later from
+// the event loop, so that a modal box it opens does not hold up the assistive technology
+// that asked for it. A text label is named by its accessible name when it has one (the
+// display), else by its text, and offers its text through the Text interface either way.
+class ControlAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit ControlAccessible(Control* control) : QAccessibleWidget(control) {}
+
+  QAccessible::Role role() const override {
+    switch (Kind()) {
+      case AccessibleKind::PushButton: return QAccessible::Button;
+      case AccessibleKind::Text: return QAccessible::StaticText;
+      case AccessibleKind::Decoration: return QAccessible::Client;
+    }
+    return QAccessible::Client;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && Label() && widget()->accessibleName().isEmpty()) {
+      return Label()->text();
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) {
+      return Label() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QStringList actionNames() const override {
+    if (Kind() == AccessibleKind::PushButton) return {pressAction()};
+    return {};
+  }
+
+  void doAction(const QString& actionName) override {
+    if (Kind() != AccessibleKind::PushButton || actionName != pressAction()) return;
+    Control* control = static_cast<Control*>(widget());
+    QMetaObject::invokeMethod(control, [control] { control->Click(); }, Qt::QueuedConnection);
+  }
+
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  // The text cannot be selected or edited, and has no caret.
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+
+  QString text(int startOffset, int endOffset) const override {
+    const QString all = Label() ? Label()->text() : QString();
+    if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
+    if (startOffset < 0 || startOffset > endOffset) return {};
+    return all.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override {
+    return Label() ? static_cast<int>(Label()->text().size()) : 0;
+  }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+ private:
+  AccessibleKind Kind() const { return static_cast<Control*>(widget())->accessibleKind(); }
+  // The label whose text is read, when the control is one.
+  LabelControl* Label() const {
+    if (Kind() != AccessibleKind::Text) return nullptr;
+    return qobject_cast<LabelControl*>(widget());
+  }
+};
+
+QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
+  if (auto* form = qobject_cast<Form*>(object)) return new FormAccessible(form);
+  if (auto* control = qobject_cast<Control*>(object)) return new ControlAccessible(control);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() { QAccessible::installFactory(CreateInterface); }
+
+void NotifyTextChanged(QWidget* label, const QString& before, const QString& after) {
+  if (!QAccessible::isActive()) return;  // no bridge listens
+  QAccessibleTextUpdateEvent event(label, 0, before, after);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace quillix::platform

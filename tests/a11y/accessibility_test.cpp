@@ -1,0 +1,180 @@
+// What assistive technology is handed for both windows: roles, spoken names, the Press
+// action and the display's text, read through Qt's accessibility interfaces.
+#include <QAccessible>
+#include <QApplication>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "accessibility.h"
+#include "face_table.h"
+#include "program.h"
+#include "splash_table.h"
+#include "window_test_support.h"
+
+void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
+}
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace quillix {
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
+
+QAccessibleInterface* InterfaceOf(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+// The child of `window` with the given role and name, or nullptr.
+QAccessibleInterface* ChildNamed(QAccessibleInterface* window, QAccessible::Role role,
+                                 const QString& name) {
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (child->role() == role && child->text(QAccessible::Name) == name) return child;
+  }
+  return nullptr;
+}
+
+void Press(QAccessibleInterface* window, const QString& name) {
+  QAccessibleInterface* button = ChildNamed(window, QAccessible::Button, name);
+  ASSERT_NE(nullptr, button) << name.toStdString();
+  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
+}
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_.ShowSplash();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program_.splash().form()));
+  }
+  void Start() {
+    Press(Splash(), "start");
+    ASSERT_NE(nullptr, program_.main());
+  }
+  QAccessibleInterface* Splash() { return InterfaceOf(&program_.splash().form()); }
+  QAccessibleInterface* Main() { return InterfaceOf(&program_.main()->form()); }
+  QAccessibleInterface* Display() {
+    return ChildNamed(Main(), QAccessible::StaticText, QStringLiteral("display"));
+  }
+  QString DisplayText() {
+    QAccessibleTextInterface* text = Display()->textInterface();
+    return text->text(0, text->characterCount());
+  }
+
+  testing::ScriptedDialogs dialogs_;
+  testing::RecordingProgramEnd end_;
+  Program program_{dialogs_, end_};
+};
+
+// Each acting control is a button named as its table says, with a Press action, over its
+// rectangle; the texts are labels; nothing else is listed, and no two buttons share a name.
+TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
+  struct Window {
+    const char* name;
+    std::span<const ControlSpec> table;
+  };
+  for (const Window& window : {Window{"Splash", splash::SplashTable},
+                               Window{"Main", face::FaceTable}}) {
+    SCOPED_TRACE(window.name);
+    // The splash window while it is shown, then the calculator once started.
+    if (window.table.data() == face::FaceTable.data()) Start();
+    QAccessibleInterface* iface = program_.main() ? Main() : Splash();
+    EXPECT_EQ(QAccessible::Window, iface->role());
+    const QPoint origin = iface->rect().topLeft();
+    int listed = 0;
+    QSet<QString> buttonNames;
+    for (const ControlSpec& spec : window.table) {
+      SCOPED_TRACE(std::string(spec.name));
+      const bool button = spec.action != FaceAction::None && !spec.accessibleName.empty();
+      const bool text = spec.kind == ControlKind::TextLabel ||
+                        spec.kind == ControlKind::DisplayLabel;
+      if (!button && !text) continue;
+      ++listed;
+      const QString name = text && spec.accessibleName.empty() ? Q(spec.caption)
+                                                                : Q(spec.accessibleName);
+      QAccessibleInterface* child =
+          ChildNamed(iface, button ? QAccessible::Button : QAccessible::StaticText, name);
+      ASSERT_NE(nullptr, child);
+      EXPECT_EQ(iface, child->parent());
+      // Qt gives a hidden widget no rectangle.
+      if (spec.shownAtStart) {
+        EXPECT_EQ(QRect(spec.rect.x, spec.rect.y, spec.rect.w, spec.rect.h),
+                  child->rect().translated(-origin));
+      }
+      if (button) {
+        EXPECT_FALSE(buttonNames.contains(name)) << "name used twice";
+        buttonNames.insert(name);
+        EXPECT_EQ(QStringList{QAccessibleActionInterface::pressAction()},
+                  child->actionInterface()->actionNames());
+        EXPECT_FALSE(child->text(QAccessible::Description).isEmpty());
+      }
+      EXPECT_EQ(spec.shownAtStart, !child->state().invisible);
+    }
+    EXPECT_EQ(listed, iface->childCount());
+  }
+}
+
+// Press runs from the event loop: the call returns before the click, so a modal question
+// the click opens cannot block the caller.
+TEST_F(AccessibilityTest, PressClicksOnceTheEventLoopRuns) {
+  Start();
+  QAccessibleInterface* seven = ChildNamed(Main(), QAccessible::Button, QStringLiteral("7"));
+  ASSERT_NE(nullptr, seven);
+  seven->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(QString(), DisplayText());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QString("7"), DisplayText());
+
+  dialogs_.yesNoAnswers = {false};
+  QAccessibleInterface* quit = ChildNamed(Main(), QAccessible::Button, QStringLiteral("quit"));
+  quit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(dialogs_.questions.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(1u, dialogs_.questions.size());
+  EXPECT_EQ(0, end_.calls);
+}
+
+// The display keeps its name and publishes its text (its changes are announced through the
+// platform's bridge, which the AT-SPI session test listens to).
+TEST_F(AccessibilityTest, DisplayPublishesItsText) {
+  Start();
+  for (const char* key : {"7", "plus", "2", "equals"}) Press(Main(), key);
+  ASSERT_NE(nullptr, Display());
+  EXPECT_EQ(QString("display"), Display()->text(QAccessible::Name));
+  EXPECT_EQ(QString("9"), DisplayText());
+  EXPECT_EQ(QString("9"), Display()->textInterface()->text(0, -1));
+  EXPECT_EQ(QString(), Display()->textInterface()->text(1, -1));
+
+  Press(Main(), "on off");
+  EXPECT_TRUE(Display()->state().invisible);
+}
+
+// A panel text is readable while shown and marked invisible otherwise.
+TEST_F(AccessibilityTest, TipTextIsShownToAssistiveTechnologyWithItsPanel) {
+  Start();
+  auto tip = [&](std::string_view text) {
+    return ChildNamed(Main(), QAccessible::StaticText, Q(text));
+  };
+  ASSERT_NE(nullptr, tip(face::kFirstTipText));
+  EXPECT_TRUE(tip(face::kFirstTipText)->state().invisible);
+  Press(Main(), "tips");
+  EXPECT_FALSE(tip(face::kFirstTipText)->state().invisible);
+  EXPECT_EQ(Q(face::kFirstTipText), tip(face::kFirstTipText)->textInterface()->text(0, -1));
+  EXPECT_TRUE(tip(face::kSecondTipText)->state().invisible);
+  Press(Main(), "exit panel");
+  EXPECT_TRUE(tip(face::kFirstTipText)->state().invisible);
+}
+
+}  // namespace
+}  // namespace quillix
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  quillix::platform::InstallAccessibility();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

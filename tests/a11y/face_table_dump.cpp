@@ -1,0 +1,43 @@
+// Prints what the AT-SPI check compares against: for each window, the spoken name and the
+// rectangle of every control that acts, and the first tip's text, as JSON.
+#include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "face_table.h"
+#include "splash_table.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + '"';
+}
+
+void PrintButtons(std::span<const quillix::ControlSpec> table) {
+  std::cout << '[';
+  const char* separator = "";
+  for (const quillix::ControlSpec& spec : table) {
+    if (spec.action == quillix::FaceAction::None || spec.accessibleName.empty()) continue;
+    std::cout << separator << "{\"name\": " << Quoted(spec.accessibleName) << ", \"rect\": ["
+              << spec.rect.x << ", " << spec.rect.y << ", " << spec.rect.w << ", "
+              << spec.rect.h << "]}";
+    separator = ", ";
+  }
+  std::cout << ']';
+}
+
+}  // namespace
+
+int main() {
+  std::cout << "{\"splash\": ";
+  PrintButtons(quillix::splash::SplashTable);
+  std::cout << ", \"main\": ";
+  PrintButtons(quillix::face::FaceTable);
+  std::cout << ", \"firstTip\": " << Quoted(quillix::face::kFirstTipText) << "}\n";
+}
