@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ struct IconCase {
   std::vector<int> sizes;
 };
 
+void PrintTo(const IconCase& c, std::ostream* os) { *os << c.file; }
+
 class IconFile : public testing::TestWithParam<IconCase> {};
 
 int Read16(const QByteArray& b, int at) {
@@ -126,6 +129,35 @@ TEST_P(IconFile, ReadsBackThroughQt) {
     }
     // The middle is painted in every icon.
     EXPECT_EQ(255, qAlpha(image.pixel(c.sizes[i] / 2, c.sizes[i] / 2)));
+  }
+}
+
+// A pointer needs one clean dark line round it: every pixel of a hand's edge is black,
+// not a quantised blend of the hand and the ground.
+TEST(AssetsHandCursors, HaveABlackOutline) {
+  for (const IconCase& c : {IconCase{"HandCursor.ico", {32}}, IconCase{"GloveCursor.ico", {32, 16}}}) {
+    QImageReader reader(AssetPath(c.file), "ico");
+    for (std::size_t i = 0; i < c.sizes.size(); ++i) {
+      SCOPED_TRACE(c.file + " image " + std::to_string(i));
+      ASSERT_TRUE(reader.jumpToImage(static_cast<int>(i)));
+      const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+      ASSERT_FALSE(image.isNull());
+      const int n = image.width();
+      auto clear = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= n || y >= n || qAlpha(image.pixel(x, y)) == 0;
+      };
+      int edge = 0;
+      for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+          if (clear(x, y)) continue;
+          if (!(clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1))) continue;
+          ++edge;
+          EXPECT_EQ(qRgb(0, 0, 0), image.pixel(x, y))
+              << "edge pixel " << x << "," << y;
+        }
+      }
+      EXPECT_GT(edge, 2 * n);
+    }
   }
 }
 

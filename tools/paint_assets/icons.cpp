@@ -105,11 +105,14 @@ QPainterPath HandOutline() {
   return hand.united(wrist).simplified();
 }
 
+// The cursors are drawn without antialiasing: in 16 colours a blended edge turns into a
+// patchy mix of olive and grey, where a pointer wants one clean dark line round it.
 void PaintHand(QPainter& p, int size, QColor skin, QColor creases) {
-  const QPainterPath hand = HandOutline();
-  p.setPen(OutlinePen(Qt::black, size));
+  p.setRenderHint(QPainter::Antialiasing, false);
+  // Skin out to where the outline used to run; OutlineSilhouette then blackens the edge.
+  p.setPen(OutlinePen(skin, size));
   p.setBrush(skin);
-  p.drawPath(hand);
+  p.drawPath(HandOutline());
   p.setPen(OutlinePen(creases, size));
   p.setBrush(Qt::NoBrush);
   p.drawLine(QPointF(19.5, 13.6), QPointF(19.5, 19.5));
@@ -119,6 +122,24 @@ void PaintHand(QPainter& p, int size, QColor skin, QColor creases) {
   tips.quadTo(20.5, 21.2, 25.5, 20.2);
   p.drawPath(tips);
   p.drawLine(QPointF(10.5, 21.5), QPointF(13.5, 22.5));
+}
+
+// Turns every painted pixel that touches the transparent ground (or the image's edge)
+// along a row or column into `colour`: a one-pixel outline that follows the shape exactly.
+void OutlineSilhouette(QImage& image, QColor colour) {
+  const QImage shape = image.copy();
+  const int n = image.width();
+  auto clear = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= n || y >= n || qAlpha(shape.pixel(x, y)) < 128;
+  };
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      if (clear(x, y)) continue;
+      if (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)) {
+        image.setPixel(x, y, colour.rgba());
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -136,6 +157,8 @@ QImage PaintHandCursor(int size) {
   QPainter p(&image);
   UseIconUnits(p, size);
   PaintHand(p, size, QColor(255, 255, 0), QColor(128, 128, 0));
+  p.end();
+  OutlineSilhouette(image, Qt::black);
   return image;
 }
 
@@ -151,6 +174,8 @@ QImage PaintGloveCursor(int size) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(150, 150, 150));
   p.drawRect(QRectF(cuff.left() + 0.5, cuff.top() + 3.5, cuff.width() - 1, 2.5));
+  p.end();
+  OutlineSilhouette(image, Qt::black);
   return image;
 }
 

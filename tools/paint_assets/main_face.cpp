@@ -150,21 +150,23 @@ void PaintScientificBay(QPainter& p) {
   p.fillPath(bay, fill);
 }
 
-// Light captions sit on a dark halo and dark ones on a light halo, so both read on red.
+// Light captions sit on a dark halo and dark ones on a pale halo, so both read on red.
 void PaintOvalKey(QPainter& p, const Canvas& canvas, QRectF oval, const QString& caption,
                   QColor ink, double textSize) {
   GlossyOval(p, oval, kOvalRed);
-  const QPainterPath text =
-      TextPath(caption, FontOf(Face::SansBold, textSize), oval.center() + QPointF(0, 0.3));
-  const QColor halo = ink.lightness() > 110 ? QColor(70, 0, 10, 230) : QColor(255, 255, 255, 235);
-  GlowFill(p, canvas, text, ink, halo, 1.6, 0.9);
+  const QColor halo = qGray(ink.rgb()) > 128 ? QColor(60, 0, 8) : QColor(255, 252, 214);
+  CrispCaption(p, canvas, caption, FontOf(Face::SansBold, textSize), oval.center(), ink, halo,
+               Upright::CapitalLine);
 }
 
 void PaintPadKey(QPainter& p, const Canvas& canvas, QRectF key, const QString& caption) {
   BevelKey(p, key, 2.0);
   const double size = caption == "." ? 26 : 19;
-  QPainterPath text = TextPath(caption, FontOf(Face::SansBold, size), key.center());
-  GlowFill(p, canvas, text, QColor(0, 96, 24), kPaleYellow, 2.2, 0.6);
+  const QFont font = FontOf(Face::SansBold, size);
+  // The soft glow alone, then the characters crisp on top of it.
+  GlowFill(p, canvas, TextPath(caption, font, key.center()), Qt::transparent, kPaleYellow, 2.2);
+  CrispCaption(p, canvas, caption, font, key.center(), QColor(0, 96, 24), kPaleYellow,
+               Upright::Ink);
 }
 
 // Keys of one visual row share one height when their hotspots differ by a few pixels, so
@@ -191,13 +193,13 @@ void PaintKeys(QPainter& p, const Canvas& canvas) {
       case KeyFamily::MenusOval:
         PaintOvalKey(p, canvas, QRectF(0, 0, 49, 16).translated(kMenusStrip.center().x() - 24.5,
                                                                 centre.y() - 8),
-                     caption, QColor(150, 214, 255), 10);
+                     caption, QColor(150, 214, 255), 11);
         break;
       case KeyFamily::AdvancedOval:
         PaintOvalKey(p, canvas,
                      QRectF(0, 0, 49, 16).translated(kAdvancedStrip.center().x() - 24.5,
                                                      centre.y() - 8),
-                     caption, QColor(70, 230, 90), 10);
+                     caption, QColor(70, 230, 90), 11);
         break;
       case KeyFamily::ScientificOval:
         PaintOvalKey(p, canvas, QRectF(centre.x() - 22.5, centre.y() - 7.5, 45, 15), caption,

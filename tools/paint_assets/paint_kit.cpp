@@ -172,6 +172,80 @@ void GlowFill(QPainter& painter, const Canvas& canvas, const QPainterPath& shape
   painter.fillPath(shape, fill);
 }
 
+void CrispCaption(QPainter& painter, const Canvas& canvas, const QString& text,
+                  const QFont& font, QPointF centre, QColor ink, QColor halo, Upright upright,
+                  double haloWidth) {
+  // Drawn in device pixels with a font of the device size, so the hinting fits the glyphs
+  // to the grid the picture is stored in.
+  QFont device = font;
+  device.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * canvas.scale)));
+  device.setHintingPreference(QFont::PreferFullHinting);
+  QPainterPath outline;
+  outline.addText(0, 0, device, text);
+  const QRectF inkBox = outline.boundingRect();
+  double middle = inkBox.center().y();
+  switch (upright) {
+    case Upright::Ink:
+      break;
+    case Upright::CapitalLine: {
+      QPainterPath capital;
+      capital.addText(0, 0, device, QStringLiteral("H"));
+      middle = capital.boundingRect().center().y();
+      break;
+    }
+  }
+  const QPointF target = centre * canvas.scale - QPointF(inkBox.center().x(), middle);
+  const QPoint origin(static_cast<int>(std::lround(target.x())),
+                      static_cast<int>(std::lround(target.y())));
+  const double reach = haloWidth * canvas.scale;
+  const int margin = static_cast<int>(std::ceil(reach)) + 2;
+  const QRect area = inkBox.translated(origin).toAlignedRect().adjusted(-margin, -margin, margin,
+                                                                     margin);
+  QImage glyphs(area.size(), QImage::Format_ARGB32_Premultiplied);
+  glyphs.fill(Qt::transparent);
+  {
+    QPainter gp(&glyphs);
+    gp.setRenderHint(QPainter::TextAntialiasing);
+    gp.setFont(device);
+    gp.setPen(Qt::white);
+    gp.drawText(origin - area.topLeft(), text);
+  }
+  const int w = area.width();
+  const int h = area.height();
+  auto coverage = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0.0;
+    return qAlpha(reinterpret_cast<const QRgb*>(glyphs.constScanLine(y))[x]) / 255.0;
+  };
+  // A disc of radius `reach`: neighbours along the axes count fully, the diagonal ones
+  // partly, which rounds the halo's corners.
+  const int r = static_cast<int>(std::ceil(reach));
+  QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      double ring = 0;
+      for (int dy = -r; dy <= r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+          const double weight = std::clamp(reach + 1.0 - std::hypot(dx, dy), 0.0, 1.0);
+          ring = std::max(ring, coverage(x + dx, y + dy) * weight);
+        }
+      }
+      const double a = coverage(x, y);
+      const double haloAlpha = ring * halo.alphaF() * (1 - a);
+      auto channel = [&](double inkPart, double haloPart) {
+        return static_cast<int>(std::lround(255 * (inkPart * a + haloPart * haloAlpha)));
+      };
+      row[x] = qRgba(channel(ink.redF(), halo.redF()), channel(ink.greenF(), halo.greenF()),
+                     channel(ink.blueF(), halo.blueF()),
+                     static_cast<int>(std::lround(255 * (a + haloAlpha))));
+    }
+  }
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(area.topLeft(), layer);
+  painter.restore();
+}
+
 void SoftShadow(QPainter& painter, const Canvas& canvas, const QPainterPath& shape,
                 QPointF offset, QColor colour, double radius) {
   DrawBlurred(painter, canvas, shape.boundingRect().translated(offset), radius,

@@ -51,6 +51,18 @@ void DrawBlurred(QPainter& painter, const Canvas& canvas, QRectF area, double ra
 void GlowFill(QPainter& painter, const Canvas& canvas, const QPainterPath& shape, QColor fill,
               QColor glow, double radius, double rim = 0.0);
 
+// How CrispCaption centres its lettering upright: by the ink, or as if the text were
+// capitals, so that captions of one row share a baseline whatever their letters.
+enum class Upright { Ink, CapitalLine };
+
+// Small lettering that stays sharp at 1x: hinted glyphs on whole device pixels (baseline
+// and left edge), centred on `centre` across by their ink, ringed by a crisp `halo` about
+// `haloWidth` design pixels wide. The halo is grown from the glyphs pixel by pixel rather
+// than blurred, so it separates the ink from a busy ground without smearing into it.
+void CrispCaption(QPainter& painter, const Canvas& canvas, const QString& text,
+                  const QFont& font, QPointF centre, QColor ink, QColor halo, Upright upright,
+                  double haloWidth = 1.0);
+
 // A soft shadow of `shape`, moved by `offset`.
 void SoftShadow(QPainter& painter, const Canvas& canvas, const QPainterPath& shape,
                 QPointF offset, QColor colour, double radius);
