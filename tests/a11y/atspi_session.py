@@ -1,0 +1,195 @@
+"""Operates Quillix over AT-SPI as a screen reader user would.
+
+Usage: atspi_session.py PID TABLE_JSON
+PID is the program's process; TABLE_JSON lists each window's acting controls (spoken name
+and rectangle) and the first tip's text. Every wait is bounded; exits 1 on the first fault.
+"""
+import json
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# The non-deprecated replacement is not in the introspection data of at-spi2 2.46.
+warnings.filterwarnings("ignore", "Atspi.Action.get_action_name", DeprecationWarning)
+
+WAIT_SECONDS = 8
+PUSH_BUTTON = Atspi.Role.PUSH_BUTTON
+LABEL = Atspi.Role.LABEL
+announced = []  # texts inserted into the display, as the bus reported them
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def pump_events():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, probe):
+    """Returns probe()'s first true result, polling until WAIT_SECONDS have passed."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while True:
+        pump_events()
+        try:
+            result = probe()
+        except GLib.Error:
+            result = None  # the object went away while being read; look again
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            fail("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def children(node):
+    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+
+def descendants(node, depth=4):
+    for child in children(node):
+        if child is None:
+            continue
+        yield child
+        if depth > 1:
+            yield from descendants(child, depth - 1)
+
+
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def find_app(pid):
+    for app in children(Atspi.get_desktop(0)):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def find_window(app, role, child_name):
+    """The shown top-level window of `role` holding a child named `child_name`."""
+    for window in children(app):
+        if window is None or window.get_role() != role or not showing(window):
+            continue
+        if any(c.get_name() == child_name for c in descendants(window)):
+            return window
+    return None
+
+
+def child_named(window, role, name):
+    for child in descendants(window):
+        if child.get_role() == role and child.get_name() == name:
+            return child
+    fail("no %s named %r in %r" % (role.value_nick, name, window.get_name()))
+
+
+def text_of(node):
+    return node.get_text(0, node.get_character_count())
+
+
+def has_press_action(button):
+    return button.get_n_actions() >= 1 and button.get_action_name(0) == "Press"
+
+
+def press(window, name):
+    button = child_named(window, PUSH_BUTTON, name)
+    if not has_press_action(button):
+        fail("%r has no Press action" % name)
+    if not button.do_action(0):
+        fail("Press on %r was refused" % name)
+
+
+def extents_in(window, node):
+    frame = window.get_extents(Atspi.CoordType.SCREEN)
+    box = node.get_extents(Atspi.CoordType.SCREEN)
+    return [box.x - frame.x, box.y - frame.y, box.width, box.height]
+
+
+def check_buttons(window, expected):
+    """Every acting control is a push button named and placed as its table says, with a
+    Press action; no two share a name; nothing but buttons and labels is listed."""
+    buttons = {}
+    for child in children(window):
+        role = child.get_role()
+        if role == PUSH_BUTTON:
+            name = child.get_name()
+            if name in buttons:
+                fail("two push buttons are named %r" % name)
+            buttons[name] = child
+        elif role != LABEL:
+            fail("unexpected %s %r in the window" % (role.value_nick, child.get_name()))
+    wanted = [control["name"] for control in expected]
+    if sorted(buttons) != sorted(wanted):
+        fail("push buttons %s, expected %s" % (sorted(buttons), sorted(wanted)))
+    for control in expected:
+        button = buttons[control["name"]]
+        if not has_press_action(button):
+            fail("%r has no Press action" % control["name"])
+        box = extents_in(window, button)
+        if box != control["rect"]:
+            fail("%r lies at %s, its table says %s" % (control["name"], box, control["rect"]))
+    print("  %d push buttons, names unique, extents as the table says" % len(buttons))
+
+
+def on_text_inserted(event):
+    if event.source is not None and event.source.get_name() == "display":
+        announced.append(event.any_data)
+
+
+def main():
+    pid = int(sys.argv[1])
+    with open(sys.argv[2], encoding="utf-8") as table_file:
+        table = json.load(table_file)
+
+    listener = Atspi.EventListener.new(on_text_inserted)
+    listener.register("object:text-changed:insert")
+
+    app = wait_for("the program on the accessibility bus", lambda: find_app(pid))
+    splash = wait_for("the splash window", lambda: find_window(app, Atspi.Role.FRAME, "start"))
+    print("splash window found")
+    check_buttons(splash, table["splash"])
+    press(splash, "start")
+
+    main_window = wait_for("the calculator window",
+                           lambda: find_window(app, Atspi.Role.FRAME, "display"))
+    print("calculator window found")
+    wait_for("the splash window to hide", lambda: not showing(splash))
+    check_buttons(main_window, table["main"])
+
+    display = child_named(main_window, LABEL, "display")
+    press(main_window, "7")
+    wait_for("display 7", lambda: text_of(display) == "7")
+    for name in ("plus", "2", "equals"):
+        press(main_window, name)
+    wait_for("display 9", lambda: text_of(display) == "9")
+    wait_for("the display's changes announced", lambda: announced[-1:] == ["9"])
+    print("7 plus 2 equals read back as %r; announced %s" % (text_of(display), announced))
+
+    tip = child_named(main_window, LABEL, table["firstTip"])
+    if showing(tip):
+        fail("the first tip is showing before Tips")
+    press(main_window, "tips")
+    wait_for("the first tip to show", lambda: showing(tip))
+    if text_of(tip) != table["firstTip"]:
+        fail("the tip reads %r" % text_of(tip))
+    print("tip read: %r" % text_of(tip)[:40])
+
+    press(main_window, "quit")
+    alert = wait_for("the quit question",
+                     lambda: find_window(app, Atspi.Role.ALERT, "Yes"))
+    print("alert %r found" % alert.get_name())
+    press(alert, "Yes")
+    listener.deregister("object:text-changed:insert")
+    print("pressed Yes")
+
+
+if __name__ == "__main__":
+    main()
