@@ -86,6 +86,23 @@ std::int64_t SaturatedExponent(const NumberExtent& extent) {
   return extent.negativeExponent ? -value : value;
 }
 
+// The largest double shows as 1.79769313486232E+308, which lies a little above it. Numbers
+// up to that text read as the largest double, so every shown result can be read again.
+constexpr std::string_view kLargestShownDigits = "179769313486232";
+constexpr std::int64_t kLargestShownPower = 308;
+
+bool AtMostLargestShown(const NumberExtent& extent, std::int64_t leadingPower) {
+  if (leadingPower != kLargestShownPower) return leadingPower < kLargestShownPower;
+  std::size_t compared = 0;
+  for (const char c : extent.mantissa) {
+    if (c == '.' || (compared == 0 && c == '0')) continue;
+    const char limit = compared < kLargestShownDigits.size() ? kLargestShownDigits[compared] : '0';
+    if (c != limit) return c < limit;
+    ++compared;
+  }
+  return true;
+}
+
 }  // namespace
 
 Result<double> ReadDisplayNumber(std::string_view text) {
@@ -105,7 +122,10 @@ Result<double> ReadDisplayNumber(std::string_view text) {
   if (error == std::errc::result_out_of_range) {
     // Beyond the range either way: large numbers fault, tiny ones are zero.
     const std::int64_t power = extent.leadingDigitPower + SaturatedExponent(extent);
-    if (power >= 0) return ArithmeticFault{FaultKind::Overflow};
+    if (power >= 0) {
+      if (AtMostLargestShown(extent, power)) return sign * std::numeric_limits<double>::max();
+      return ArithmeticFault{FaultKind::Overflow};
+    }
     return sign * 0.0;
   }
   if (error != std::errc{} || end != last) return ArithmeticFault{FaultKind::InvalidArgument};

@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"DivisionByZeroKeepsDisplay", "7/0=", "0", "fault DivisionByZero"},
                     Case{"ProductBeyondDoubleRange",
                          "1" + std::string(300, '0') + "*" + "1" + std::string(10, '0') + "=",
-                         std::string("1") + std::string(10, '0'), "fault Overflow"}),
+                         std::string("1") + std::string(10, '0'), "fault Overflow"},
+                    // The largest double is shown rounded up, above the double range.
+                    Case{"LargestShownResultServesAsOperand",
+                         "17976931348623157" + std::string(292, '0') + "[x]C[callx]+1=",
+                         "1.79769313486232E+308"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(

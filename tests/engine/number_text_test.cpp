@@ -122,11 +122,28 @@ TEST(ReadDisplayNumber, MegabyteTexts) {
 TEST(ReadDisplayNumberFaults, BeyondDoubleRangeIsOverflow) {
   for (const std::string& text :
        {std::string(400, '9'), std::string("1E400"), std::string("-1E309"),
-        std::string("0.1E99999999999999999999"), std::string("1.7976931348623159E308")}) {
+        std::string("0.1E99999999999999999999"), std::string("1.797693134862321E308"),
+        std::string("-1.79769313486233E+308")}) {
     const Result<double> read = ReadDisplayNumber(text);
     ASSERT_FALSE(read.ok()) << text.substr(0, 40);
     EXPECT_EQ(read.fault().kind, FaultKind::Overflow);
   }
+}
+
+// The largest double is shown rounded up, above the double range; the display's own text
+// for it, and every number up to that text, must still read.
+TEST(ReadDisplayNumber, LargestShownNumberReadsAsLargestDouble) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  ASSERT_EQ(FormatDouble(kLargest), "1.79769313486232E+308");
+  for (const std::string& text :
+       {std::string("1.79769313486232E+308"), std::string("1.7976931348623159E308"),
+        std::string("0.00179769313486232E311"), "179769313486232" + std::string(294, '0'),
+        "17976931348623199999" + std::string(290, '0') + "E-1"}) {
+    const Result<double> read = ReadDisplayNumber(text);
+    ASSERT_TRUE(read.ok()) << text.substr(0, 40);
+    EXPECT_EQ(read.value(), kLargest) << text.substr(0, 40);
+  }
+  EXPECT_EQ(ReadDisplayNumber("-1.79769313486232E+308").value(), -kLargest);
 }
 
 TEST(ReadDisplayNumber, ReadsBackWhatFormatWrote) {

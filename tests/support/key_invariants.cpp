@@ -1,0 +1,627 @@
+#include "key_invariants.h"
+
+#include <locale.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <variant>
+
+#include "number_text.h"
+
+namespace quillix {
+
+namespace {
+
+// Everything a key may change.
+struct EngineState {
+  std::string text;
+  bool visible = true;
+  Rgb textColour;
+  std::string opName;
+  CalcValue firstOperand;
+  CalcValue secondOperand;
+  CalcValue captureMark;
+  CalcValue powerPending;
+  CalcValue powerBase;
+  CalcValue powerExponent;
+  CalcValue memoryX;
+  std::int32_t memoryY = 0;
+  bool operandCaptured = false;
+  friend bool operator==(const EngineState&, const EngineState&) = default;
+};
+
+EngineState StateOf(const CalcEngine& engine) {
+  return {engine.display().text,   engine.display().visible, engine.display().textColour,
+          engine.opName(),         engine.firstOperand(),    engine.secondOperand(),
+          engine.captureMark(),    engine.powerPending(),    engine.powerBase(),
+          engine.powerExponent(),  engine.memoryX(),         engine.memoryY(),
+          engine.operandCaptured()};
+}
+
+// Display texts in messages: long ones by their ends and length.
+std::string Quoted(const std::string& text) {
+  if (text.size() <= 60) return "\"" + text + "\"";
+  return "\"" + text.substr(0, 25) + "..." + text.substr(text.size() - 25) + "\" (" +
+         std::to_string(text.size()) + " characters)";
+}
+
+std::string DescribeOutcome(const KeyOutcome& outcome) {
+  if (const auto* message = std::get_if<MessageRequest>(&outcome))
+    return "message " + message->text;
+  if (const auto* fault = std::get_if<ArithmeticFault>(&outcome)) {
+    switch (fault->kind) {
+      case FaultKind::DivisionByZero:
+        return "fault DivisionByZero";
+      case FaultKind::Overflow:
+        return "fault Overflow";
+      case FaultKind::InvalidArgument:
+        return "fault InvalidArgument";
+    }
+  }
+  return "none";
+}
+
+// The fields that differ, expected first.
+std::string Differences(const EngineState& expected, const EngineState& actual) {
+  std::string out;
+  const auto field = [&out](const char* name, const std::string& want, const std::string& got) {
+    if (want != got) out += std::string(" ") + name + " expected " + want + " but is " + got + ";";
+  };
+  field("text", Quoted(expected.text), Quoted(actual.text));
+  field("visible", std::to_string(expected.visible), std::to_string(actual.visible));
+  if (!(expected.textColour == actual.textColour)) out += " textColour changed;";
+  field("opName", Quoted(expected.opName), Quoted(actual.opName));
+  const auto value = [&field](const char* name, const CalcValue& want, const CalcValue& got) {
+    if (!(want == got)) field(name, DescribeValue(want), DescribeValue(got));
+  };
+  value("firstOperand", expected.firstOperand, actual.firstOperand);
+  value("secondOperand", expected.secondOperand, actual.secondOperand);
+  value("captureMark", expected.captureMark, actual.captureMark);
+  value("powerPending", expected.powerPending, actual.powerPending);
+  value("powerBase", expected.powerBase, actual.powerBase);
+  value("powerExponent", expected.powerExponent, actual.powerExponent);
+  value("memoryX", expected.memoryX, actual.memoryX);
+  field("memoryY", std::to_string(expected.memoryY), std::to_string(actual.memoryY));
+  field("operandCaptured", std::to_string(expected.operandCaptured),
+        std::to_string(actual.operandCaptured));
+  return out;
+}
+
+// printf's "%.15G" in the "C" locale, "-0" shown as "0": the display's number format,
+// written by a routine that owes nothing to the engine.
+std::string ReferenceText(double value) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  char buffer[64];
+  const locale_t previous = uselocale(cLocale);
+  std::snprintf(buffer, sizeof buffer, "%.15G", value);
+  uselocale(previous);
+  const std::string text = buffer;
+  return text == "-0" ? "0" : text;
+}
+
+double ReferenceRead(const std::string& number, int* error) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  errno = 0;
+  const double value = strtod_l(number.c_str(), nullptr, cLocale);
+  *error = errno;
+  return value;
+}
+
+std::string DigitsInBase(std::int64_t value, int base) {
+  std::uint64_t size = static_cast<std::uint64_t>(value < 0 ? -value : value);
+  std::string digits;
+  do {
+    const auto digit = static_cast<int>(size % static_cast<std::uint64_t>(base));
+    digits.insert(digits.begin(), static_cast<char>(digit < 10 ? '0' + digit : 'A' + digit - 10));
+    size /= static_cast<std::uint64_t>(base);
+  } while (size != 0);
+  return value < 0 ? "-" + digits : digits;
+}
+
+bool IsWhole(double x) { return std::floor(x) == x; }
+
+bool InLongRange(double x) {
+  return x >= std::numeric_limits<std::int32_t>::min() &&
+         x <= std::numeric_limits<std::int32_t>::max();
+}
+
+// What a key should do, worked out from the state before it.
+struct Expectation {
+  KeyOutcome outcome;
+  EngineState state;
+};
+
+class KeyModel {
+ public:
+  explicit KeyModel(const EngineState& before) : before_(before), expected_{{}, before} {}
+
+  Expectation Press(KeyId key) {
+    switch (key) {
+      case KeyId::Digit0:
+      case KeyId::Digit1:
+      case KeyId::Digit2:
+      case KeyId::Digit3:
+      case KeyId::Digit4:
+      case KeyId::Digit5:
+      case KeyId::Digit6:
+      case KeyId::Digit7:
+      case KeyId::Digit8:
+      case KeyId::Digit9:
+      case KeyId::Point:
+        state().text.push_back(EntryCharacter(key));
+        return expected_;
+      case KeyId::ClearEntry:
+        state().text.clear();
+        return expected_;
+      case KeyId::OnOff:
+        state().visible = !before_.visible;
+        state().text.clear();
+        return expected_;
+      case KeyId::Add:
+        return Operator("addition");
+      case KeyId::Subtract:
+        return Operator("subtraction");
+      case KeyId::Multiply:
+        return Operator("multiplication");
+      case KeyId::Divide:
+        return Operator("division");
+      case KeyId::Power:
+        return Power();
+      case KeyId::Equals:
+        return before_.powerPending.EqualsNumber(1.0) ? FinishPower() : Equals();
+      case KeyId::Sin:
+        return Unary([](double x) -> Result<double> { return std::sin(x); });
+      case KeyId::Cos:
+        return Unary([](double x) -> Result<double> { return std::cos(x); });
+      case KeyId::Tan:
+        return Unary([](double x) -> Result<double> { return std::tan(x); });
+      case KeyId::Atan:
+        return Unary([](double x) -> Result<double> { return std::atan(x); });
+      case KeyId::Exp:
+        return Unary([](double x) { return Finite(std::exp(x)); });
+      case KeyId::TenthPower:
+        return Unary([](double x) { return Finite(std::pow(x, 10.0)); });
+      case KeyId::Ln:
+        return Unary([](double x) -> Result<double> {
+          if (!(x > 0)) return ArithmeticFault{FaultKind::InvalidArgument};
+          return std::log(x);
+        });
+      case KeyId::Log:
+        return Unary([](double x) -> Result<double> {
+          if (!(x > 0)) return ArithmeticFault{FaultKind::InvalidArgument};
+          return std::log(x) / std::log(10.0);
+        });
+      case KeyId::Reciprocal:
+        return Unary([](double x) -> Result<double> {
+          if (x == 0) return ArithmeticFault{FaultKind::DivisionByZero};
+          return Finite(1.0 / x);
+        });
+      case KeyId::Factorial:
+        return Factorial();
+      case KeyId::StoreX:
+        return WithDisplayNumber([this](double x) { state().memoryX = CalcValue::Double(x); });
+      case KeyId::StoreY:
+        return StoreY();
+      case KeyId::RecallX:
+        state().text = before_.memoryX.kind() == CalcValue::Kind::Empty
+                           ? ""
+                           : ReferenceText(before_.memoryX.AsDouble());
+        state().firstOperand = before_.memoryX;
+        state().operandCaptured = false;
+        return expected_;
+      case KeyId::RecallY:
+        state().text = std::to_string(before_.memoryY);
+        state().firstOperand = CalcValue::Long(before_.memoryY);
+        state().operandCaptured = false;
+        return expected_;
+      case KeyId::ToBinary:
+        return ToBase(2);
+      case KeyId::ToOctal:
+        return ToBase(8);
+      case KeyId::ToHex:
+        return ToBase(16);
+      case KeyId::FromBinary:
+        return FromBinary();
+    }
+    return expected_;
+  }
+
+ private:
+  static Result<double> Finite(double y) {
+    if (!std::isfinite(y)) return ArithmeticFault{FaultKind::Overflow};
+    return y;
+  }
+
+  EngineState& state() { return expected_.state; }
+
+  Expectation Fault(FaultKind kind) { return {ArithmeticFault{kind}, before_}; }
+
+  // Runs `apply` on the display number, or expects the reading fault with nothing changed.
+  template <class Apply>
+  Expectation WithDisplayNumber(Apply apply) {
+    const Result<double> read = ReadDisplayNumber(before_.text);
+    if (!read.ok()) return {read.fault(), before_};
+    apply(read.value());
+    return expected_;
+  }
+
+  template <class Function>
+  Expectation Unary(Function function) {
+    const Result<double> read = ReadDisplayNumber(before_.text);
+    if (!read.ok()) return {read.fault(), before_};
+    const Result<double> y = function(read.value());
+    if (!y.ok()) return Fault(y.fault().kind);
+    state().text = ReferenceText(y.value());
+    return expected_;
+  }
+
+  Expectation Operator(const char* word) {
+    return WithDisplayNumber([&](double x) {
+      state().opName = word;
+      state().firstOperand = CalcValue::Double(x);
+      state().text.clear();
+      state().operandCaptured = false;
+    });
+  }
+
+  Expectation Power() {
+    if (!before_.powerPending.EqualsNumber(0.0)) return expected_;
+    return WithDisplayNumber([&](double x) {
+      state().powerBase = CalcValue::Double(x);
+      state().text.clear();
+      state().powerPending = CalcValue::Integer(1);
+    });
+  }
+
+  Expectation FinishPower() {
+    const Result<double> read = ReadDisplayNumber(before_.text);
+    if (!read.ok()) return {read.fault(), before_};
+    const double base = before_.powerBase.AsDouble();
+    const double exponent = read.value();
+    if (base < 0 && !IsWhole(exponent)) return Fault(FaultKind::InvalidArgument);
+    if (base == 0 && exponent < 0) return Fault(FaultKind::DivisionByZero);
+    const double power = std::pow(base, exponent);
+    if (!std::isfinite(power)) return Fault(FaultKind::Overflow);
+    state().text = ReferenceText(power);
+    state().powerExponent = CalcValue::Double(exponent);
+    state().powerPending = CalcValue::Integer(0);
+    return expected_;
+  }
+
+  Expectation Equals() {
+    const std::string& word = before_.opName;
+    if (word != "addition" && word != "subtraction" && word != "multiplication" &&
+        word != "division") {
+      return expected_;
+    }
+    const Result<double> read = ReadDisplayNumber(before_.text);
+    if (!read.ok()) return {read.fault(), before_};
+    const double left = before_.firstOperand.AsDouble();
+    const double right = read.value();
+    double result = 0;
+    if (word == "addition") result = left + right;
+    if (word == "subtraction") result = left - right;
+    if (word == "multiplication") result = left * right;
+    if (word == "division") {
+      if (right == 0) return Fault(FaultKind::DivisionByZero);
+      result = left / right;
+    }
+    if (!std::isfinite(result)) return Fault(FaultKind::Overflow);
+    state().text = ReferenceText(result);
+    if (!before_.operandCaptured) {
+      state().secondOperand = CalcValue::Double(right);
+      state().operandCaptured = true;
+    }
+    state().captureMark = CalcValue::Integer(2);
+    state().firstOperand = state().secondOperand;
+    return expected_;
+  }
+
+  Expectation Factorial() {
+    const Result<double> read = ReadDisplayNumber(before_.text);
+    if (!read.ok()) return {read.fault(), before_};
+    const double n = read.value();
+    state().captureMark = CalcValue::Double(n);
+    if (n > 170) {
+      expected_.outcome = MessageRequest{"Overflow"};
+      return expected_;
+    }
+    double product = 1;
+    for (double factor = 1; factor <= n; ++factor) product *= factor;
+    state().text = ReferenceText(product);
+    return expected_;
+  }
+
+  Expectation StoreY() {
+    const Result<double> read = ReadDisplayNumber(before_.text);
+    if (!read.ok()) return {read.fault(), before_};
+    const double nearest = std::nearbyint(read.value());  // the default mode: half to even
+    if (!InLongRange(nearest)) return Fault(FaultKind::Overflow);
+    state().memoryY = static_cast<std::int32_t>(nearest);
+    return expected_;
+  }
+
+  Expectation ToBase(int base) {
+    const Result<double> read = ReadDisplayNumber(before_.text);
+    if (!read.ok()) return {read.fault(), before_};
+    const double x = read.value();
+    if (!IsWhole(x)) return Fault(FaultKind::InvalidArgument);
+    if (!InLongRange(x)) return Fault(FaultKind::Overflow);
+    state().text = DigitsInBase(static_cast<std::int64_t>(x), base);
+    return expected_;
+  }
+
+  Expectation FromBinary() {
+    std::string_view digits = before_.text;
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (negative) digits.remove_prefix(1);
+    if (!before_.text.empty()) {
+      if (digits.empty()) return Fault(FaultKind::InvalidArgument);
+      if (digits.find_first_not_of("01") != std::string_view::npos)
+        return Fault(FaultKind::InvalidArgument);
+    }
+    const std::size_t firstOne = digits.find('1');
+    const std::string_view significant =
+        firstOne == std::string_view::npos ? std::string_view() : digits.substr(firstOne);
+    if (significant.size() > 32) return Fault(FaultKind::Overflow);
+    std::int64_t value = 0;
+    for (const char c : significant) value = value * 2 + (c - '0');
+    if (negative) value = -value;
+    if (!InLongRange(static_cast<double>(value))) return Fault(FaultKind::Overflow);
+    state().text = std::to_string(value);
+    return expected_;
+  }
+
+  const EngineState& before_;
+  Expectation expected_;
+};
+
+// The longest leading number of the display grammar: blanks, sign, digits with at most
+// one point, then "E" or "e", a sign and digits only if at least one digit follows.
+std::string LeadingNumber(std::string_view text) {
+  std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string_view::npos) return "";
+  const std::size_t start = at;
+  if (text[at] == '+' || text[at] == '-') ++at;
+  bool point = false;
+  bool digit = false;
+  for (; at < text.size(); ++at) {
+    if (text[at] == '.' && !point) {
+      point = true;
+    } else if (text[at] >= '0' && text[at] <= '9') {
+      digit = true;
+    } else {
+      break;
+    }
+  }
+  if (!digit) return "";
+  std::size_t end = at;
+  if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+    std::size_t exponent = at + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    const std::size_t digitsStart = exponent;
+    while (exponent < text.size() && text[exponent] >= '0' && text[exponent] <= '9') ++exponent;
+    if (exponent > digitsStart) end = exponent;
+  }
+  return std::string(text.substr(start, end - start));
+}
+
+}  // namespace
+
+std::string CheckKeyPress(const CalcEngine& before, KeyId key, const KeyOutcome& outcome,
+                          const CalcEngine& after) {
+  const EngineState was = StateOf(before);
+  const EngineState is = StateOf(after);
+  const Expectation expected = KeyModel(was).Press(key);
+  std::string problems;
+  if (DescribeOutcome(outcome) != DescribeOutcome(expected.outcome)) {
+    problems += " outcome expected " + DescribeOutcome(expected.outcome) + " but is " +
+                DescribeOutcome(outcome) + ";";
+  }
+  if (!(is == expected.state)) problems += Differences(expected.state, is);
+  if (problems.empty()) return "";
+  return KeyNotation(key) + " on " + Quoted(was.text) + ":" + problems;
+}
+
+// What reading a number of the display grammar should give, by a correctly rounded
+// reader of its own: a value, an overflow, or (exactly on the edge of the range, where
+// long double cannot tell) either.
+struct ReferenceReading {
+  bool overflows = false;
+  double value = 0;
+  bool undecided = false;
+};
+
+ReferenceReading ReadReference(const std::string& number) {
+  if (number.empty()) return {};
+  int error = 0;
+  const double value = ReferenceRead(number, &error);
+  if (!(error == ERANGE && std::isinf(value))) return {false, value};
+  // Up to the largest double's shown text the number reads as the largest double.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  const long double wide = std::fabs(strtold_l(number.c_str(), nullptr, cLocale));
+  const long double largestShown = 1.79769313486232E+308L;
+  if (wide > largestShown) return {true, value};
+  return {false, std::copysign(std::numeric_limits<double>::max(), value), wide == largestShown};
+}
+
+std::string CheckNumberText(std::string_view text) {
+  const Result<double> read = ReadDisplayNumber(text);
+  // The reference reader is correctly rounded but slow on huge texts; texts this long
+  // are covered by the tests of megabyte displays.
+  constexpr std::size_t kReferenceLimit = 20000;
+  const ReferenceReading reference =
+      text.size() <= kReferenceLimit ? ReadReference(LeadingNumber(text)) : ReferenceReading{};
+  const bool checkReference = text.size() <= kReferenceLimit && !reference.undecided;
+
+  if (!read.ok()) {
+    if (read.fault().kind != FaultKind::Overflow)
+      return "reading " + Quoted(std::string(text)) + " gave " + DescribeOutcome(read.fault());
+    if (checkReference && !reference.overflows)
+      return "reading " + Quoted(std::string(text)) + " overflowed, but it is " +
+             ReferenceText(reference.value);
+    return "";
+  }
+  const double value = read.value();
+  if (!std::isfinite(value)) return "reading " + Quoted(std::string(text)) + " gave no number";
+  if (checkReference && (reference.overflows || value != reference.value)) {
+    return "reading " + Quoted(std::string(text)) + " gave " + ReferenceText(value) +
+           " instead of " + (reference.overflows ? "an overflow" : ReferenceText(reference.value));
+  }
+  const std::string shown = FormatDouble(value);
+  if (shown != ReferenceText(value))
+    return "FormatDouble shows " + Quoted(shown) + " for " + ReferenceText(value);
+  const Result<double> again = ReadDisplayNumber(shown);
+  const ReferenceReading shownReference = ReadReference(shown);
+  if (!again.ok() || FormatDouble(again.value()) != shown || shownReference.overflows ||
+      again.value() != shownReference.value) {
+    return "the shown text " + Quoted(shown) + " does not read back as itself";
+  }
+  return "";
+}
+
+KeyViolation FirstViolation(const std::vector<KeyId>& keys) {
+  CalcEngine engine;
+  for (std::size_t index = 0; index < keys.size(); ++index) {
+    const CalcEngine before = engine;
+    const KeyOutcome outcome = engine.PressKey(keys[index]);
+    std::string description = CheckKeyPress(before, keys[index], outcome, engine);
+    if (!description.empty()) return {index, std::move(description)};
+  }
+  return {};
+}
+
+std::vector<KeyId> KeysFromBytes(const std::uint8_t* data, std::size_t size) {
+  std::vector<KeyId> keys;
+  keys.reserve(size);
+  for (std::size_t at = 0; at < size; ++at) keys.push_back(kAllKeys[data[at] % kAllKeys.size()]);
+  return keys;
+}
+
+std::string KeyNotation(KeyId key) {
+  switch (key) {
+    case KeyId::Digit0:
+    case KeyId::Digit1:
+    case KeyId::Digit2:
+    case KeyId::Digit3:
+    case KeyId::Digit4:
+    case KeyId::Digit5:
+    case KeyId::Digit6:
+    case KeyId::Digit7:
+    case KeyId::Digit8:
+    case KeyId::Digit9:
+    case KeyId::Point:
+      return std::string(1, EntryCharacter(key));
+    case KeyId::ClearEntry:
+      return "C";
+    case KeyId::OnOff:
+      return "O";
+    case KeyId::Add:
+      return "+";
+    case KeyId::Subtract:
+      return "-";
+    case KeyId::Multiply:
+      return "*";
+    case KeyId::Divide:
+      return "/";
+    case KeyId::Equals:
+      return "=";
+    case KeyId::Power:
+      return "^";
+    case KeyId::Sin:
+      return "[sin]";
+    case KeyId::Cos:
+      return "[cos]";
+    case KeyId::Tan:
+      return "[tan]";
+    case KeyId::Ln:
+      return "[ln]";
+    case KeyId::Exp:
+      return "[e]";
+    case KeyId::Log:
+      return "[log]";
+    case KeyId::TenthPower:
+      return "[^10]";
+    case KeyId::Reciprocal:
+      return "[1/x]";
+    case KeyId::Atan:
+      return "[atan]";
+    case KeyId::Factorial:
+      return "[n!]";
+    case KeyId::StoreX:
+      return "[x]";
+    case KeyId::StoreY:
+      return "[y]";
+    case KeyId::RecallX:
+      return "[callx]";
+    case KeyId::RecallY:
+      return "[cally]";
+    case KeyId::ToBinary:
+      return "[i2b]";
+    case KeyId::ToOctal:
+      return "[i2o]";
+    case KeyId::ToHex:
+      return "[i2h]";
+    case KeyId::FromBinary:
+      return "[b2i]";
+  }
+  return "?";
+}
+
+std::string KeysNotation(const std::vector<KeyId>& keys) {
+  std::string notation;
+  for (const KeyId key : keys) notation += KeyNotation(key);
+  return notation;
+}
+
+std::vector<KeyId> ShrinkKeys(std::vector<KeyId> keys, const FailureFinder& firstFailure,
+                              std::size_t replayBudget) {
+  std::optional<std::size_t> failure = firstFailure(keys);
+  if (!failure) return keys;
+  keys.resize(*failure + 1);
+
+  std::size_t chunks = 2;
+  std::size_t replays = 0;
+  while (keys.size() > 1 && replays < replayBudget) {
+    const std::size_t chunkSize = (keys.size() + chunks - 1) / chunks;
+    bool removed = false;
+    for (std::size_t start = 0; start < keys.size() && replays < replayBudget;
+         start += chunkSize) {
+      const std::size_t end = std::min(keys.size(), start + chunkSize);
+      std::vector<KeyId> candidate(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(start));
+      candidate.insert(candidate.end(), keys.begin() + static_cast<std::ptrdiff_t>(end), keys.end());
+      ++replays;
+      failure = firstFailure(candidate);
+      if (failure) {
+        candidate.resize(*failure + 1);
+        keys = std::move(candidate);
+        removed = true;
+        break;
+      }
+    }
+    if (removed) {
+      chunks = std::max<std::size_t>(chunks - 1, 2);
+    } else if (chunkSize == 1) {
+      break;
+    } else {
+      chunks = std::min(chunks * 2, keys.size());
+    }
+  }
+  return keys;
+}
+
+std::vector<KeyId> ShrinkFailingKeys(std::vector<KeyId> keys) {
+  return ShrinkKeys(std::move(keys), [](const std::vector<KeyId>& candidate) {
+    const KeyViolation violation = FirstViolation(candidate);
+    return violation.description.empty() ? std::nullopt
+                                         : std::optional<std::size_t>(violation.keyIndex);
+  });
+}
+
+}  // namespace quillix
