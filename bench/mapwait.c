@@ -14,7 +14,10 @@
  * SETTLE_MS later (giving up after TIMEOUT_S). Finally it ends the program (SIGTERM, then SIGKILL).
  *
  * Prints one line of key=value pairs on stdout:
- *   status=ok map_ms=.. rss_kb=.. map_clock=.. [click_ms=.. click_rss_kb=..]
+ *   status=ok map_ms=.. cpu_ms=.. rss_kb=.. map_clock=..
+ *             [click_ms=.. click_cpu_ms=.. click_rss_kb=..]
+ * cpu_ms is the CPU time the program had used when its window was mapped,
+ * click_cpu_ms the CPU time it used between the click and the second map.
  * map_clock is the map's CLOCK_MONOTONIC time in seconds, for lining the map
  * up with a profile recorded on that clock (perf record -k CLOCK_MONOTONIC).
  * status is "timeout" when no window came, "exited" when the program ended
@@ -23,6 +26,7 @@
 #define _POSIX_C_SOURCE 200809L
 
 #include <X11/Xlib.h>
+#include <dirent.h>
 #include <X11/extensions/XTest.h>
 #include <errno.h>
 #include <poll.h>
@@ -56,6 +60,30 @@ static long vm_rss_kb(pid_t pid) {
         if (sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
     fclose(f);
     return kb;
+}
+
+/* CPU time of all the program's threads so far, from the scheduler's
+ * nanosecond counters; unlike wall time it hardly grows with the load that
+ * other processes put on the machine. */
+static double cpu_ms(pid_t pid) {
+    char path[64], line[128];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR *tasks = opendir(path);
+    if (!tasks) return -1;
+    double total_ns = 0;
+    struct dirent *task;
+    while ((task = readdir(tasks))) {
+        if (task->d_name[0] == '.') continue;
+        char stat_path[600];
+        snprintf(stat_path, sizeof stat_path, "%s/%s/schedstat", path, task->d_name);
+        FILE *f = fopen(stat_path, "r");
+        if (!f) continue;
+        double run_ns;
+        if (fgets(line, sizeof line, f) && sscanf(line, "%lf", &run_ns) == 1) total_ns += run_ns;
+        fclose(f);
+    }
+    closedir(tasks);
+    return total_ns / 1e6;
 }
 
 static int child_gone(pid_t pid) {
@@ -147,6 +175,7 @@ int main(int argc, char **argv) {
     Window win = None;
     double t1;
     enum wait_result r = wait_for_map(dpy, child, t0 + timeout_s * 1e3, None, &win, &t1);
+    double cpu_at_map = cpu_ms(child);
     if (r != MAPPED) {
         printf("status=%s\n", r == TIMED_OUT ? "timeout" : "exited");
         end_child(child);
@@ -154,7 +183,7 @@ int main(int argc, char **argv) {
     }
     sleep_ms(settle_ms);
     long rss = vm_rss_kb(child);
-    printf("status=ok map_ms=%.2f rss_kb=%ld map_clock=%.6f", t1 - t0, rss, t1 / 1e3);
+    printf("status=ok map_ms=%.2f cpu_ms=%.2f rss_kb=%ld map_clock=%.6f", t1 - t0, cpu_at_map, rss, t1 / 1e3);
 
     if (click) {
         /* No window manager: the window stays where the program put it. */
@@ -165,6 +194,7 @@ int main(int argc, char **argv) {
         XSync(dpy, False);
         sleep_ms(100); /* let the program take the pointer's arrival first */
         XSync(dpy, True);
+        double cpu_before = cpu_ms(child);
         double t2 = now_ms();
         XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
         XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
@@ -173,10 +203,11 @@ int main(int argc, char **argv) {
         double t3;
         r = wait_for_map(dpy, child, t2 + timeout_s * 1e3, win, &second, &t3);
         if (r == MAPPED) {
+            double click_cpu = cpu_ms(child) - cpu_before;
             sleep_ms(settle_ms);
-            printf(" click_ms=%.2f click_rss_kb=%ld", t3 - t2, vm_rss_kb(child));
+            printf(" click_ms=%.2f click_cpu_ms=%.2f click_rss_kb=%ld", t3 - t2, click_cpu, vm_rss_kb(child));
         } else {
-            printf(" click_ms=NA click_rss_kb=NA");
+            printf(" click_ms=NA click_cpu_ms=NA click_rss_kb=NA");
         }
     }
     printf("\n");
