@@ -144,6 +144,7 @@ TEST_F(AccessibilityTest, DisplayPublishesItsText) {
   ASSERT_NE(nullptr, Display());
   EXPECT_EQ(QString("display"), Display()->text(QAccessible::Name));
   EXPECT_EQ(QString("9"), DisplayText());
+  EXPECT_EQ(QString("9"), Display()->text(QAccessible::Description));
   EXPECT_EQ(QString("9"), Display()->textInterface()->text(0, -1));
   EXPECT_EQ(QString(), Display()->textInterface()->text(1, -1));
 
