@@ -1,8 +1,9 @@
 #include "label_control.h"
 
 #include <QFontMetrics>
-#include <utility>
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 #include "accessibility.h"
 
@@ -10,6 +11,15 @@ namespace quillix::platform {
 
 namespace {
 constexpr int kFitMargin = 2;  // keeps a fitted text off the display's edge
+constexpr QChar kEllipsis(0x2026);
+}  // namespace
+
+QString ShowableTail(const QString& text, int width) {
+  const qsizetype longest = kMostCharactersPerPixel * std::max(width, 1);
+  if (text.size() <= longest) return text;
+  qsizetype start = text.size() - longest;
+  if (text[start].isLowSurrogate()) ++start;  // never split a character in two
+  return text.mid(start);
 }
 
 QString BreakAtSpaceRuns(const QString& text) {
@@ -62,7 +72,13 @@ QFont LabelControl::FittedFont() const {
   if (layout_ != TextLayout::FitRight || text_.isEmpty()) return fitted;
   const int width = TextArea().width();
   int pixels = QFontInfo(fitted).pixelSize();
-  while (QFontMetrics(fitted).horizontalAdvance(text_) > width && pixels > kSmallestPixelSize) {
+  const QString tail = ShowableTail(text_, width);
+  if (tail.size() < text_.size()) {
+    // Too long to fit at any size: straight to the smallest, with no measuring at all.
+    if (pixels > kSmallestPixelSize) fitted.setPixelSize(kSmallestPixelSize);
+    return fitted;
+  }
+  while (QFontMetrics(fitted).horizontalAdvance(tail) > width && pixels > kSmallestPixelSize) {
     fitted.setPixelSize(--pixels);
   }
   return fitted;
@@ -74,8 +90,14 @@ QString LabelControl::ShownText() const {
       return text_;
     case TextLayout::WrappedAtSpaces:
       return BreakAtSpaceRuns(text_);
-    case TextLayout::FitRight:
-      return QFontMetrics(FittedFont()).elidedText(text_, Qt::ElideLeft, TextArea().width());
+    case TextLayout::FitRight: {
+      const int width = TextArea().width();
+      const QString tail = ShowableTail(text_, width);
+      const QString shown = QFontMetrics(FittedFont()).elidedText(tail, Qt::ElideLeft, width);
+      // A cut text always says so, even in the odd case where its tail fits after all.
+      if (tail.size() < text_.size() && !shown.startsWith(kEllipsis)) return kEllipsis + shown;
+      return shown;
+    }
   }
   return text_;
 }

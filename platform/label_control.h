@@ -56,4 +56,13 @@ class LabelControl : public Control {
 // The text with every run of two or more spaces replaced by a line break.
 QString BreakAtSpaceRuns(const QString& text);
 
+// No glyph of a legible font is narrower than a quarter of a pixel, so a line with more
+// characters than this for each pixel of width never fits.
+inline constexpr int kMostCharactersPerPixel = 4;
+
+// The end of a one-line text that can show in `width` pixels: the whole text when it is short
+// enough to fit at all, else its last kMostCharactersPerPixel * width characters. A label lays
+// out only this, so a display text of megabytes costs a repaint no more than a long line.
+QString ShowableTail(const QString& text, int width);
+
 }  // namespace quillix::platform

@@ -24,6 +24,13 @@ std::optional<KeyId> KeyForCharacter(char32_t code) {
 
 }  // namespace
 
+QString DisplayToolTip(const QString& text) {
+  if (text.size() <= kToolTipLongest) return text;
+  // Both ends matter: the start gives the size of a number, the end what was typed last.
+  const qsizetype half = (kToolTipLongest - 1) / 2;
+  return text.left(half) + QChar(0x2026) + text.right(kToolTipLongest - 1 - half);
+}
+
 MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd)
     : dialogs_(dialogs),
       programEnd_(programEnd),
@@ -88,8 +95,8 @@ void MainWindow::RepaintDisplay() {
   const QString text = QString::fromStdString(display.text);
   digital_->SetText(text);
   digital_->SetTextColour(ToQColor(display.textColour));
-  // The display may cut a long text; the tooltip always holds all of it.
-  digital_->setToolTip(text);
+  // The display may cut a long text; the tooltip holds all of it, or both ends of a huge one.
+  digital_->setToolTip(DisplayToolTip(text));
   digital_->setVisible(display.visible);
 }
 

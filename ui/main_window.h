@@ -10,6 +10,11 @@
 
 namespace quillix {
 
+// The tooltip of the display: the whole text, or past kToolTipLongest characters its start
+// and end around an ellipsis (a tooltip of megabytes would take seconds to lay out).
+inline constexpr qsizetype kToolTipLongest = 256;
+QString DisplayToolTip(const QString& text);
+
 // The calculator window `Main`: the painted face, its hotspots and panels, and the engine.
 class MainWindow {
  public:

@@ -1,0 +1,110 @@
+// A display text of megabytes: the window must lay out only what can show of it.
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "face_table.h"
+#include "main_window.h"
+#include "soak_support.h"
+
+namespace quillix::soak {
+namespace {
+
+class NoDialogs final : public platform::Dialogs {
+ public:
+  bool AskYesNo(QWidget*, const QString&) override { return false; }
+  void ShowMessage(QWidget*, const QString&) override {}
+  std::optional<QColor> ChooseColour(QWidget*, const QColor&) override { return std::nullopt; }
+};
+
+class NoEnd final : public platform::ProgramEnd {
+ public:
+  void EndProgram() override {}
+};
+
+QString Digits(qsizetype count) {
+  QString text(count, QChar(u'0'));
+  for (qsizetype i = 0; i < count; ++i) text[i] = QChar(u'0' + static_cast<char16_t>(i % 10));
+  return text;
+}
+
+class HugeDisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    main_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
+  }
+  platform::LabelControl& digital() const { return main_.controls().Label(face::kDigital); }
+
+  NoDialogs dialogs_;
+  NoEnd end_;
+  MainWindow main_{dialogs_, end_};
+};
+
+// Prints what a repaint of the display costs; run the test to read the figures.
+TEST_F(HugeDisplayTest, RepaintTimes) {
+  for (const qsizetype size : {qsizetype{1} << 20, qsizetype{5} << 20}) {
+    digital().SetText(Digits(size));
+    QElapsedTimer timer;
+    timer.start();
+    const QPixmap shown = digital().grab();
+    std::printf("repaint of digital with a %lld-character text: %.2f ms\n",
+                static_cast<long long>(size), timer.nsecsElapsed() / 1e6);
+    EXPECT_FALSE(shown.isNull());
+  }
+}
+
+TEST_F(HugeDisplayTest, MegabyteTextShowsItsEndAtTheSmallestSize) {
+  const QString text = Digits(qsizetype{5} << 20) + QStringLiteral("9.5");
+  digital().SetText(text);
+  const QString shown = digital().ShownText();
+  EXPECT_TRUE(shown.startsWith(QChar(0x2026))) << shown.left(40).toStdString();
+  EXPECT_TRUE(text.endsWith(shown.mid(1))) << shown.toStdString();
+  EXPECT_LE(shown.size(), digital().width());
+  EXPECT_EQ(platform::LabelControl::kSmallestPixelSize,
+            QFontInfo(digital().FittedFont()).pixelSize());
+  EXPECT_FALSE(digital().grab().isNull());
+}
+
+TEST(ShowableTail, OnlyTheEndOfALineTooLongToFitIsEverLaidOut) {
+  const int width = 173;
+  const qsizetype longest = platform::kMostCharactersPerPixel * width;
+  const QString huge = Digits(qsizetype{5} << 20);
+  const QString tail = platform::ShowableTail(huge, width);
+  EXPECT_EQ(longest, tail.size());
+  EXPECT_TRUE(huge.endsWith(tail));
+
+  const QString fits = Digits(longest);
+  EXPECT_EQ(fits, platform::ShowableTail(fits, width));
+
+  // A cut that would fall inside a surrogate pair moves past the whole character.
+  const QString clef = QString::fromUcs4(U"\U0001D11E");
+  QString astral;
+  for (int i = 0; i < longest; ++i) astral += clef;
+  astral += QChar(u'x');  // puts the plain cut on a low surrogate
+  const QString astralTail = platform::ShowableTail(astral, width);
+  EXPECT_FALSE(astralTail.front().isLowSurrogate());
+  EXPECT_TRUE(astral.endsWith(astralTail));
+  EXPECT_EQ(longest - 1, astralTail.size());
+}
+
+TEST_F(HugeDisplayTest, TooltipOfAHugeTextKeepsBothEndsOnly) {
+  QString typed;
+  for (int i = 0; i < 400; ++i) typed += QChar(u'1' + i % 9);
+  QTest::keyClicks(&main_.form(), typed);
+  ASSERT_EQ(typed, digital().text());
+  const QString tip = digital().toolTip();
+  EXPECT_EQ(kToolTipLongest, tip.size());
+  EXPECT_TRUE(tip.contains(QChar(0x2026)));
+  EXPECT_TRUE(typed.startsWith(tip.section(QChar(0x2026), 0, 0)));
+  EXPECT_TRUE(typed.endsWith(tip.section(QChar(0x2026), 1)));
+
+  EXPECT_EQ(kToolTipLongest, DisplayToolTip(Digits(qsizetype{5} << 20)).size());
+  EXPECT_EQ(QString("12.5"), DisplayToolTip("12.5"));
+}
+
+}  // namespace
+}  // namespace quillix::soak
