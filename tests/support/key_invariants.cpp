@@ -135,11 +135,12 @@ bool InLongRange(double x) {
 struct Expectation {
   KeyOutcome outcome;
   EngineState state;
+  bool showsNumber = false;  // the text is a number the key worked out
 };
 
 class KeyModel {
  public:
-  explicit KeyModel(const EngineState& before) : before_(before), expected_{{}, before} {}
+  explicit KeyModel(const EngineState& before) : before_(before), expected_{{}, before, false} {}
 
   Expectation Press(KeyId key) {
     switch (key) {
@@ -209,17 +210,17 @@ class KeyModel {
       case KeyId::StoreY:
         return StoreY();
       case KeyId::RecallX:
-        state().text = before_.memoryX.kind() == CalcValue::Kind::Empty
-                           ? ""
-                           : ReferenceText(before_.memoryX.AsDouble());
         state().firstOperand = before_.memoryX;
         state().operandCaptured = false;
-        return expected_;
+        if (before_.memoryX.kind() == CalcValue::Kind::Empty) {
+          state().text.clear();
+          return expected_;
+        }
+        return Shows(before_.memoryX.AsDouble());
       case KeyId::RecallY:
-        state().text = std::to_string(before_.memoryY);
         state().firstOperand = CalcValue::Long(before_.memoryY);
         state().operandCaptured = false;
-        return expected_;
+        return Shows(before_.memoryY);
       case KeyId::ToBinary:
         return ToBase(2);
       case KeyId::ToOctal:
@@ -240,7 +241,13 @@ class KeyModel {
 
   EngineState& state() { return expected_.state; }
 
-  Expectation Fault(FaultKind kind) { return {ArithmeticFault{kind}, before_}; }
+  Expectation Fault(FaultKind kind) { return {ArithmeticFault{kind}, before_, false}; }
+
+  Expectation Shows(double number) {
+    state().text = ReferenceText(number);
+    expected_.showsNumber = true;
+    return expected_;
+  }
 
   // Runs `apply` on the display number, or expects the reading fault with nothing changed.
   template <class Apply>
@@ -257,8 +264,7 @@ class KeyModel {
     if (!read.ok()) return {read.fault(), before_};
     const Result<double> y = function(read.value());
     if (!y.ok()) return Fault(y.fault().kind);
-    state().text = ReferenceText(y.value());
-    return expected_;
+    return Shows(y.value());
   }
 
   Expectation Operator(const char* word) {
@@ -288,10 +294,9 @@ class KeyModel {
     if (base == 0 && exponent < 0) return Fault(FaultKind::DivisionByZero);
     const double power = std::pow(base, exponent);
     if (!std::isfinite(power)) return Fault(FaultKind::Overflow);
-    state().text = ReferenceText(power);
     state().powerExponent = CalcValue::Double(exponent);
     state().powerPending = CalcValue::Integer(0);
-    return expected_;
+    return Shows(power);
   }
 
   Expectation Equals() {
@@ -313,14 +318,13 @@ class KeyModel {
       result = left / right;
     }
     if (!std::isfinite(result)) return Fault(FaultKind::Overflow);
-    state().text = ReferenceText(result);
     if (!before_.operandCaptured) {
       state().secondOperand = CalcValue::Double(right);
       state().operandCaptured = true;
     }
     state().captureMark = CalcValue::Integer(2);
     state().firstOperand = state().secondOperand;
-    return expected_;
+    return Shows(result);
   }
 
   Expectation Factorial() {
@@ -334,8 +338,7 @@ class KeyModel {
     }
     double product = 1;
     for (double factor = 1; factor <= n; ++factor) product *= factor;
-    state().text = ReferenceText(product);
-    return expected_;
+    return Shows(product);
   }
 
   Expectation StoreY() {
@@ -374,8 +377,7 @@ class KeyModel {
     for (const char c : significant) value = value * 2 + (c - '0');
     if (negative) value = -value;
     if (!InLongRange(static_cast<double>(value))) return Fault(FaultKind::Overflow);
-    state().text = std::to_string(value);
-    return expected_;
+    return Shows(static_cast<double>(value));
   }
 
   const EngineState& before_;
@@ -425,6 +427,12 @@ std::string CheckKeyPress(const CalcEngine& before, KeyId key, const KeyOutcome&
                 DescribeOutcome(outcome) + ";";
   }
   if (!(is == expected.state)) problems += Differences(expected.state, is);
+  if (expected.showsNumber && problems.empty()) {
+    // A shown result must serve as the next operand.
+    const Result<double> again = ReadDisplayNumber(is.text);
+    if (!again.ok() || FormatDouble(again.value()) != is.text)
+      problems += " the shown number " + Quoted(is.text) + " does not read back;";
+  }
   if (problems.empty()) return "";
   return KeyNotation(key) + " on " + Quoted(was.text) + ":" + problems;
 }
