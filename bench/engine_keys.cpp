@@ -27,7 +27,7 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeys[] = {
-    {"digit", KeyId::Digit7}, {"sin", KeyId::Sin},     {"equals", KeyId::Equals},
+    {"digit", KeyId::Digit7},  {"sin", KeyId::Sin},      {"equals", KeyId::Equals},
     {"StoreX", KeyId::StoreX}, {"I2B", KeyId::ToBinary}, {"B2I", KeyId::FromBinary},
     {"CE", KeyId::ClearEntry},
 };
@@ -91,13 +91,14 @@ int main(int argc, char** argv) {
     std::printf("\n");
     std::vector<CalcEngine> prepared;
     for (const std::size_t length : lengths)
-      prepared.push_back(EngineShowing(overflowing ? OverflowingText(length) : ReadableText(length)));
+      prepared.push_back(
+          EngineShowing(overflowing ? OverflowingText(length) : ReadableText(length)));
     for (const NamedKey& key : kKeys) {
       std::printf("%-8s", key.name);
       for (std::size_t at = 0; at < lengths.size(); ++at) {
-        const double ns = key.key == KeyId::Digit7 ? AppendNanoseconds(prepared[at])
-                                                   : MedianNanoseconds(prepared[at], key.key,
-                                                                       lengths[at]);
+        const double ns = key.key == KeyId::Digit7
+                              ? AppendNanoseconds(prepared[at])
+                              : MedianNanoseconds(prepared[at], key.key, lengths[at]);
         std::printf("%18.0f ns (%6.3f)", ns, ns / static_cast<double>(lengths[at]));
       }
       std::printf("\n");

@@ -42,8 +42,8 @@ TEST(FuzzCorpus, KeySequencesKeepToTheRules) {
     const std::string bytes = Contents(file);
     const std::vector<KeyId> keys =
         KeysFromBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    EXPECT_EQ(FirstViolation(keys).description, "") << file.filename() << ": "
-                                                    << KeysNotation(keys);
+    EXPECT_EQ(FirstViolation(keys).description, "")
+        << file.filename() << ": " << KeysNotation(keys);
   }
 }
 

@@ -35,12 +35,14 @@ constexpr std::size_t kLongestText = 400;
 
 // QUILLIX_STORM_KEYS sets the total number of keys; QUILLIX_TEST_SEED replays a seed.
 std::size_t TotalKeys() {
-  if (const char* given = std::getenv("QUILLIX_STORM_KEYS")) return std::strtoull(given, nullptr, 10);
+  if (const char* given = std::getenv("QUILLIX_STORM_KEYS"))
+    return std::strtoull(given, nullptr, 10);
   return kDefaultKeys;
 }
 
 std::uint64_t BaseSeed() {
-  if (const char* given = std::getenv("QUILLIX_TEST_SEED")) return std::strtoull(given, nullptr, 10);
+  if (const char* given = std::getenv("QUILLIX_TEST_SEED"))
+    return std::strtoull(given, nullptr, 10);
   return std::random_device{}();
 }
 
@@ -60,14 +62,14 @@ class KeyStorm {
     if (pick < 32) return TypeNumber(keys);
     if (pick < 38) return TypeText(landmarks_[Between(0, landmarks_.size() - 1)], keys);
     if (pick < 42) return TypeBinary(keys);
-    if (pick < 56) return keys.push_back(OneOf({KeyId::Add, KeyId::Subtract, KeyId::Multiply,
-                                                KeyId::Divide}));
+    if (pick < 56)
+      return keys.push_back(OneOf({KeyId::Add, KeyId::Subtract, KeyId::Multiply, KeyId::Divide}));
     if (pick < 67) return keys.push_back(KeyId::Equals);
     if (pick < 72) return keys.push_back(KeyId::Power);
     if (pick < 84) {
-      return keys.push_back(OneOf({KeyId::Sin, KeyId::Cos, KeyId::Tan, KeyId::Ln, KeyId::Exp,
-                                   KeyId::Log, KeyId::TenthPower, KeyId::Reciprocal, KeyId::Atan,
-                                   KeyId::Factorial}));
+      return keys.push_back(
+          OneOf({KeyId::Sin, KeyId::Cos, KeyId::Tan, KeyId::Ln, KeyId::Exp, KeyId::Log,
+                 KeyId::TenthPower, KeyId::Reciprocal, KeyId::Atan, KeyId::Factorial}));
     }
     if (pick < 90)
       return keys.push_back(OneOf({KeyId::StoreX, KeyId::StoreY, KeyId::RecallX, KeyId::RecallY}));
@@ -98,15 +100,15 @@ class KeyStorm {
       "2147483648",
       "4294967295",
       "6690000000000000000000000000000",
-      "17976931348623157" + std::string(292, '0'),  // the largest double
-      "1797693134862316" + std::string(293, '0'),   // above it, below its shown text
-      "1797693134862321" + std::string(293, '0'),   // above its shown text
+      "17976931348623157" + std::string(292, '0'),      // the largest double
+      "1797693134862316" + std::string(293, '0'),       // above it, below its shown text
+      "1797693134862321" + std::string(293, '0'),       // above its shown text
       "0." + std::string(307, '0') + "22250738585072",  // the smallest normal double
   };
 
   int Between(std::size_t low, std::size_t high) {
-    return std::uniform_int_distribution<int>(static_cast<int>(low), static_cast<int>(high))(
-        random_);
+    return std::uniform_int_distribution<int>(static_cast<int>(low),
+                                              static_cast<int>(high))(random_);
   }
 
   KeyId OneOf(std::initializer_list<KeyId> choices) {
@@ -138,7 +140,8 @@ class KeyStorm {
 
   void TypeBinary(std::vector<KeyId>& keys) {
     const int length = Between(0, 3) == 0 ? Between(30, 34) : Between(1, 12);
-    for (int at = 0; at < length; ++at) keys.push_back(Between(0, 1) ? KeyId::Digit1 : KeyId::Digit0);
+    for (int at = 0; at < length; ++at)
+      keys.push_back(Between(0, 1) ? KeyId::Digit1 : KeyId::Digit0);
   }
 
   std::mt19937_64 random_;
@@ -166,8 +169,8 @@ TEST(KeyStorm, EveryKeyKeepsToItsRules) {
         keys.resize(pressed + 1);
         const std::vector<KeyId> shortest = ShrinkFailingKeys(keys);
         FAIL() << "seed " << seed << " (replay with QUILLIX_TEST_SEED=" << seed << "), key "
-               << pressed << ": " << broken << "\nshortest failing keys: "
-               << KeysNotation(shortest) << "\n  which breaks: " << FirstViolation(shortest).description;
+               << pressed << ": " << broken << "\nshortest failing keys: " << KeysNotation(shortest)
+               << "\n  which breaks: " << FirstViolation(shortest).description;
       }
     }
   }

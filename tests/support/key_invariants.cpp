@@ -599,11 +599,11 @@ std::vector<KeyId> ShrinkKeys(std::vector<KeyId> keys, const FailureFinder& firs
   while (keys.size() > 1 && replays < replayBudget) {
     const std::size_t chunkSize = (keys.size() + chunks - 1) / chunks;
     bool removed = false;
-    for (std::size_t start = 0; start < keys.size() && replays < replayBudget;
-         start += chunkSize) {
+    for (std::size_t start = 0; start < keys.size() && replays < replayBudget; start += chunkSize) {
       const std::size_t end = std::min(keys.size(), start + chunkSize);
       std::vector<KeyId> candidate(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(start));
-      candidate.insert(candidate.end(), keys.begin() + static_cast<std::ptrdiff_t>(end), keys.end());
+      candidate.insert(candidate.end(), keys.begin() + static_cast<std::ptrdiff_t>(end),
+                       keys.end());
       ++replays;
       failure = firstFailure(candidate);
       if (failure) {
