@@ -1,0 +1,106 @@
+// One whole run of the program as a user makes it, with the real dialogs and the real program
+// end: start, Start, a hundred keys, Tips, About, Font, Quit answered Yes. Built with the
+// sanitizers, LeakSanitizer then reports at exit every block the program failed to free.
+#include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+
+#include "accessibility.h"
+#include "dialogs.h"
+#include "face_table.h"
+#include "program.h"
+#include "soak_support.h"
+#include "splash_table.h"
+
+namespace quillix::soak {
+namespace {
+
+const QColor kChosenColour(200, 30, 60);
+
+// A point of the named control that no control above it covers.
+QPoint PointOn(std::span<const ControlSpec> table, std::string_view name) {
+  for (const ControlSpec& spec : table) {
+    if (spec.name != name) continue;
+    for (int y = spec.rect.y; y < spec.rect.y + spec.rect.h; ++y) {
+      for (int x = spec.rect.x; x < spec.rect.x + spec.rect.w; ++x) {
+        const ControlSpec* hit = HitTestAtStart(table, x, y);
+        if (hit && hit->name == name) return {x, y};
+      }
+    }
+  }
+  qFatal("no point of %.*s takes clicks", static_cast<int>(name.size()), name.data());
+}
+
+// Answers every modal dialog as soon as it is up: Yes or OK on message boxes, a colour on the
+// colour chooser.
+void AnswerDialogs(int& answered) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    QAbstractButton* yes = box->button(QMessageBox::Yes);
+    (yes ? yes : box->button(QMessageBox::Ok))->click();
+    ++answered;
+  } else if (auto* chooser = qobject_cast<QColorDialog*>(modal)) {
+    chooser->setCurrentColor(kChosenColour);
+    chooser->accept();
+    ++answered;
+  }
+}
+
+void PlayTheUser(Program& program, WindowInput& input) {
+  input.Click(program.splash().form().windowHandle(), PointOn(splash::SplashTable, "Label1"));
+  MainWindow* main = program.main();
+  if (!main) qFatal("Start opened no calculator window");
+  QWindow* window = main->form().windowHandle();
+
+  // Fifty clicks over every calculator key in turn, fifty typed characters.
+  std::vector<std::string_view> keys;
+  for (const ControlSpec& spec : face::FaceTable) {
+    if (spec.action == FaceAction::Key) keys.push_back(spec.name);
+  }
+  for (int i = 0; i < 50; ++i) {
+    input.Click(window, PointOn(face::FaceTable, keys[static_cast<std::size_t>(i) % keys.size()]));
+    const char typed = "0123456789."[i % 11];
+    input.Key(window, typed == '.' ? Qt::Key_Period : Qt::Key_0 + (typed - '0'), Qt::NoModifier,
+              QString(QChar(typed)));
+  }
+  for (std::string_view action : {"Label44", "Label45", "Label42", "Label37"}) {  // Tips About Font Quit
+    input.Click(window, PointOn(face::FaceTable, action));
+  }
+}
+
+}  // namespace
+}  // namespace quillix::soak
+
+int main(int argc, char* argv[]) {
+  using namespace quillix;
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Quillix");
+  QApplication::setQuitOnLastWindowClosed(false);
+  platform::InstallAccessibility();
+
+  platform::QtDialogs dialogs;
+  platform::QtProgramEnd programEnd;
+  Program program(dialogs, programEnd);
+  program.ShowSplash();
+
+  int answered = 0;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&answered] { soak::AnswerDialogs(answered); });
+  answerer.start(5);
+  QTimer::singleShot(60'000, [] { qFatal("the run did not end within a minute"); });
+
+  soak::WindowInput input;
+  QTimer::singleShot(0, [&] { soak::PlayTheUser(program, input); });
+  const int status = QApplication::exec();
+
+  const MainWindow* main = program.main();
+  const bool recoloured = main && main->controls().Label(face::kDigital).textColour() == soak::kChosenColour;
+  std::printf("program ended with %d after %d answered dialogs; display '%s'%s\n", status, answered,
+              main ? main->engine().display().text.c_str() : "", recoloured ? ", recoloured" : "");
+  // At least the colour chooser and the quit question; Overflow may have come in between.
+  return status == 0 && recoloured && answered >= 2 ? 0 : 1;
+}
