@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "pictures.h"
+
 namespace quillix::platform {
 
 Control::Control(QWidget* parent) : QWidget(parent) {
@@ -21,6 +23,12 @@ void Control::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
   pointerInside_ = true;
   if (showsPress_) update();
+}
+
+void Control::enterEvent(QEnterEvent* event) {
+  // Qt applies a control's cursor after the enter event, so the first entry already shows it.
+  if (pointer_ && !testAttribute(Qt::WA_SetCursor)) setCursor(pointer_->Get());
+  QWidget::enterEvent(event);
 }
 
 // The second press of a fast double click is one more press: each click on a key counts.

@@ -2,10 +2,13 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QPainter;
 
 namespace quillix::platform {
+
+class IconPointer;
 
 // How assistive technology presents a control (see accessibility.h).
 enum class AccessibleKind {
@@ -33,7 +36,11 @@ class Control : public QWidget {
   void SetAccessibleKind(AccessibleKind kind) { accessibleKind_ = kind; }
   AccessibleKind accessibleKind() const { return accessibleKind_; }
 
+  // The pointer shown over the control, set as the cursor when the mouse first enters it.
+  void SetPointer(std::shared_ptr<const IconPointer> pointer) { pointer_ = std::move(pointer); }
+
  protected:
+  void enterEvent(QEnterEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -47,6 +54,7 @@ class Control : public QWidget {
   bool pressed_ = false;
   bool pointerInside_ = false;
   AccessibleKind accessibleKind_ = AccessibleKind::Decoration;
+  std::shared_ptr<const IconPointer> pointer_;
 };
 
 }  // namespace quillix::platform

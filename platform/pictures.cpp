@@ -38,6 +38,11 @@ QCursor PointerFromIcon(const QString& path) {
   return QCursor(QPixmap::fromImage(image), 0, 0);
 }
 
+const QCursor& IconPointer::Get() const {
+  if (!cursor_) cursor_ = PointerFromIcon(path_);
+  return *cursor_;
+}
+
 QIcon IconFromFile(const QString& path) {
   return QFileInfo::exists(path) ? QIcon(path) : QIcon();
 }

@@ -34,6 +34,18 @@ QString DensePath(const QString& path);
 // top-most opaque pixel: the finger tip of a pointing hand. Arrow if the file is missing.
 QCursor PointerFromIcon(const QString& path);
 
+// The pointer of an icon file, made on first use: decoding an icon costs more than building a
+// window's controls, and a pointer is needed only once the mouse reaches a control showing it.
+class IconPointer {
+ public:
+  explicit IconPointer(QString path) : path_(std::move(path)) {}
+  const QCursor& Get() const;
+
+ private:
+  QString path_;
+  mutable std::optional<QCursor> cursor_;
+};
+
 // A window icon from an icon file; empty if the file is missing.
 QIcon IconFromFile(const QString& path);
 

@@ -1,7 +1,7 @@
 #include "face_controls.h"
 
-#include <QCursor>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "assets.h"
@@ -72,14 +72,15 @@ platform::AccessibleKind AccessibleKindOf(const ControlSpec& spec) {
 FaceControls::FaceControls(platform::Form& form, std::span<const ControlSpec> table,
                            ClickHandler onClick)
     : table_(table), controls_(table.size(), nullptr) {
-  // Fonts cost a measurement each; a window without such controls does not pay for it.
+  // A window without text keeps the default font; nothing here asks the font database.
   if (HasKind(table, ControlKind::TextLabel) || HasKind(table, ControlKind::DisplayLabel)) {
-    form.setFont(FaceDefaultFont(table));
+    form.setFont(FaceDefaultFont());
   }
   std::optional<QFont> buttonFont;
-  if (HasKind(table, ControlKind::ButtonLabel)) buttonFont = ButtonLabelFont(table);
+  if (HasKind(table, ControlKind::ButtonLabel)) buttonFont = ButtonLabelFont();
 
-  std::map<PointerShape, QCursor> pointers;
+  // One pointer of each shape, decoded when the mouse first reaches a control showing it.
+  std::map<PointerShape, std::shared_ptr<const platform::IconPointer>> pointers;
   // Qt stacks later siblings above earlier ones: create the bottom-most control first.
   for (std::size_t i = table.size(); i-- > 0;) {
     const ControlSpec& spec = table[i];
@@ -90,12 +91,9 @@ FaceControls::FaceControls(platform::Form& form, std::span<const ControlSpec> ta
     if (!spec.accessibleName.empty()) control->setAccessibleName(ToQString(spec.accessibleName));
     if (!spec.toolTip.empty()) control->setToolTip(ToQString(spec.toolTip));
     if (spec.pointer != PointerShape::Arrow) {
-      auto found = pointers.find(spec.pointer);
-      if (found == pointers.end()) {
-        found = pointers.emplace(spec.pointer,
-                                 platform::PointerFromIcon(PointerIconPath(spec.pointer))).first;
-      }
-      control->setCursor(found->second);
+      auto& pointer = pointers[spec.pointer];
+      if (!pointer) pointer = std::make_shared<platform::IconPointer>(PointerIconPath(spec.pointer));
+      control->SetPointer(pointer);
     }
     control->setVisible(spec.shownAtStart);
     control->SetClickHandler([&spec, onClick] { onClick(spec); });

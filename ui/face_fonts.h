@@ -1,24 +1,22 @@
 #pragma once
 
 #include <QFont>
-#include <span>
-
-#include "face_types.h"
 
 namespace quillix {
 
-// The button labels' font: the requested face and size where the machine has a face in
-// which every caption fits its fixed rectangle; otherwise the candidate face whose largest
-// fitting pixel size is largest.
-QFont ButtonLabelFont(std::span<const ControlSpec> table);
+// The calculator window's fonts were chosen when its face was drawn, not searched for at
+// start: asking the font database which faces a machine has costs more than building the
+// whole window. The window tests check, with the fonts a machine really resolves, that every
+// caption and panel text fits, so a machine without these faces fails a test instead of
+// clipping text.
 
-// The window's default font, for the display and the panel texts: a small regular sans
-// face in which every panel text, wrapped, fits its rectangle.
-QFont FaceDefaultFont(std::span<const ControlSpec> table);
+// The button labels' font: the face the captions were laid out in, bold at 8.25 points of
+// 96 dots per inch, and where a machine lacks it DejaVu Sans Condensed Bold at the same pixel
+// size (the first common sans face in which every caption fits its rectangle at full size).
+QFont ButtonLabelFont();
 
-// Whether the caption of each button label of the table fits its rectangle in `font`.
-bool ButtonCaptionsFit(std::span<const ControlSpec> table, const QFont& font);
-// Whether each panel text of the table, wrapped, fits its rectangle in `font`.
-bool PanelTextsFit(std::span<const ControlSpec> table, const QFont& font);
+// The window's default font, for the display and the panel texts: Nimbus Sans at 11 pixels
+// (about 8 points), in which every panel text, wrapped, fits its rectangle.
+QFont FaceDefaultFont();
 
 }  // namespace quillix

@@ -1,15 +1,17 @@
 // The windows as built from their tables: controls, stacking, pointers, fonts, and where a
 // real click lands.
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "assets.h"
 #include "face_controls.h"
-#include "face_fonts.h"
 #include "face_table.h"
 #include "main_window.h"
 #include "splash_table.h"
@@ -73,11 +75,43 @@ TEST_P(WindowLayoutTest, EveryControlStandsAsItsRowSays) {
     const qsizetype stackPlace = children.indexOf(&control);
     EXPECT_LT(stackPlace, previousStackPlace);
     previousStackPlace = stackPlace;
+  }
+}
+
+// A point where the control, shown, takes the mouse; none if controls above cover all of it.
+std::optional<QPoint> PointTakenBy(const FaceControls& controls, std::size_t index) {
+  const Rect r = controls.table()[index].rect;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      if (controls.HitTestNow(x, y) == &controls.table()[index]) return QPoint(x, y);
+    }
+  }
+  return std::nullopt;
+}
+
+// Pointers are decoded only when the mouse first reaches a control that shows one.
+TEST_P(WindowLayoutTest, PointerIsTheRowsOnceTheMouseEnters) {
+  RecordingWindow window(GetParam());
+  const auto table = GetParam().table;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_FALSE(window.controls.At(i).testAttribute(Qt::WA_SetCursor)) << table[i].name;
+  }
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const ControlSpec& spec = table[i];
+    SCOPED_TRACE(std::string(spec.name));
+    platform::Control& control = window.controls.At(i);
+    const bool shownBefore = !control.isHidden();
+    control.show();
+    const std::optional<QPoint> point = PointTakenBy(window.controls, i);
+    ASSERT_TRUE(point.has_value());
+    QTest::mouseMove(window.form.windowHandle(), *point);
     if (spec.pointer == PointerShape::Arrow) {
       EXPECT_FALSE(control.testAttribute(Qt::WA_SetCursor));
     } else {
       EXPECT_EQ(Qt::BitmapCursor, control.cursor().shape());
+      EXPECT_EQ(Qt::BitmapCursor, window.form.windowHandle()->cursor().shape());
     }
+    control.setVisible(shownBefore);
   }
 }
 
@@ -177,7 +211,9 @@ TEST(MainWindowLook, WindowHasItsCaptionSizeAndIcon) {
   EXPECT_FALSE(main.form().windowIcon().isNull());
 }
 
-TEST(MainWindowLook, ButtonCaptionsFitTheirRectangles) {
+// The fonts are not searched for at start, so these tests are what tells a machine without the
+// chosen faces: they measure with the font each label really resolves to.
+TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
   ScriptedDialogs dialogs;
   RecordingProgramEnd end;
   MainWindow main(dialogs, end);
@@ -185,11 +221,24 @@ TEST(MainWindowLook, ButtonCaptionsFitTheirRectangles) {
     if (spec.kind != ControlKind::ButtonLabel) continue;
     SCOPED_TRACE(std::string(spec.name));
     const QWidget& button = main.controls().Named(spec.name);
+    const QFontInfo resolved(button.font());
+    // The face the captions were laid out in, or the fallback chosen for fitting like it.
+    EXPECT_TRUE(resolved.family() == "MS Sans Serif" || resolved.family() == "DejaVu Sans Condensed")
+        << "resolved to " << resolved.family().toStdString() << "; install fonts-dejavu-extra";
+    EXPECT_TRUE(resolved.bold());
+    EXPECT_GE(resolved.pixelSize(), 8) << "caption too small to read";
+
     const QFontMetrics metrics(button.font());
-    EXPECT_LE(metrics.horizontalAdvance(ToQString(spec.caption)), spec.rect.w);
-    EXPECT_LE(metrics.height(), spec.rect.h);
-    EXPECT_TRUE(button.font().bold());
-    EXPECT_GE(QFontInfo(button.font()).pixelSize(), 8) << "caption too small to read";
+    const QString caption = ToQString(spec.caption);
+    const QRect area(0, 0, spec.rect.w, spec.rect.h);
+    // The line the label lays out, then the ink of its glyphs on that line's baseline.
+    const QRect line = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    EXPECT_TRUE(area.contains(line)) << "line " << line.x() << "," << line.y() << " "
+                                     << line.width() << "x" << line.height();
+    const QRect ink = metrics.tightBoundingRect(caption).translated(line.left(),
+                                                                     line.top() + metrics.ascent());
+    EXPECT_TRUE(area.contains(ink)) << "ink " << ink.x() << "," << ink.y() << " " << ink.width()
+                                    << "x" << ink.height();
   }
 }
 
@@ -197,11 +246,20 @@ TEST(MainWindowLook, PanelTextsFitTheirRectanglesInTheWindowFont) {
   ScriptedDialogs dialogs;
   RecordingProgramEnd end;
   MainWindow main(dialogs, end);
-  EXPECT_TRUE(PanelTextsFit(face::FaceTable, main.form().font()));
-  EXPECT_GE(QFontInfo(main.form().font()).pixelSize(), 8);
-  for (std::string_view name : {face::kFirstTip, face::kSecondTip, face::kThirdTip, face::kAboutText}) {
-    EXPECT_EQ(ToQString(testing::SpecNamed(face::FaceTable, name).caption),
-              main.controls().Label(name).text()) << name;
+  const QFontInfo resolved(main.form().font());
+  EXPECT_TRUE(resolved.family().startsWith("Nimbus Sans"))
+      << "resolved to " << resolved.family().toStdString() << "; install fonts-urw-base35";
+  EXPECT_GE(resolved.pixelSize(), 8);
+  for (const ControlSpec& spec : face::FaceTable) {
+    if (spec.kind != ControlKind::TextLabel) continue;
+    SCOPED_TRACE(std::string(spec.name));
+    const platform::LabelControl& label = main.controls().Label(spec.name);
+    EXPECT_EQ(ToQString(spec.caption), label.text());
+    const QRect area(0, 0, spec.rect.w, spec.rect.h);
+    const QRect needed = QFontMetrics(label.font()).boundingRect(
+        area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.ShownText());
+    EXPECT_LE(needed.width(), area.width());
+    EXPECT_LE(needed.height(), area.height());
   }
 }
 
