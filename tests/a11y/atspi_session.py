@@ -17,7 +17,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 # The non-deprecated replacement is not in the introspection data of at-spi2 2.46.
 warnings.filterwarnings("ignore", "Atspi.Action.get_action_name", DeprecationWarning)
 
-WAIT_SECONDS = 8
+WAIT_SECONDS = 20  # generous: CI may run this beside a sanitizer build
 PUSH_BUTTON = Atspi.Role.PUSH_BUTTON
 LABEL = Atspi.Role.LABEL
 announced = []  # texts inserted into the display, as the bus reported them

@@ -67,12 +67,12 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 \
 program=$!
 groups+=($program)
 
-timeout 30 "$python" "$session_py" "$program" "$work/table.json"
+timeout 90 "$python" "$session_py" "$program" "$work/table.json"
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- program output"; cat "$work/quillix.log"
   echo "--- accessibility bus launcher output"; cat "$work/launcher.log"
-  [ "$status" -eq 124 ] && fail "the AT-SPI session took longer than 30 s"
+  [ "$status" -eq 124 ] && fail "the AT-SPI session took longer than 90 s"
   fail "the AT-SPI session failed"
 fi
 
