@@ -92,7 +92,9 @@ FaceControls::FaceControls(platform::Form& form, std::span<const ControlSpec> ta
     if (!spec.toolTip.empty()) control->setToolTip(ToQString(spec.toolTip));
     if (spec.pointer != PointerShape::Arrow) {
       auto& pointer = pointers[spec.pointer];
-      if (!pointer) pointer = std::make_shared<platform::IconPointer>(PointerIconPath(spec.pointer));
+      if (!pointer) {
+        pointer = std::make_shared<platform::IconPointer>(PointerIconPath(spec.pointer));
+      }
       control->SetPointer(pointer);
     }
     control->setVisible(spec.shownAtStart);

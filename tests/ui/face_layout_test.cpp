@@ -223,7 +223,8 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
     const QWidget& button = main.controls().Named(spec.name);
     const QFontInfo resolved(button.font());
     // The face the captions were laid out in, or the fallback chosen for fitting like it.
-    EXPECT_TRUE(resolved.family() == "MS Sans Serif" || resolved.family() == "DejaVu Sans Condensed")
+    EXPECT_TRUE(resolved.family() == "MS Sans Serif" ||
+                resolved.family() == "DejaVu Sans Condensed")
         << "resolved to " << resolved.family().toStdString() << "; install fonts-dejavu-extra";
     EXPECT_TRUE(resolved.bold());
     EXPECT_GE(resolved.pixelSize(), 8) << "caption too small to read";
@@ -233,12 +234,12 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
     const QRect area(0, 0, spec.rect.w, spec.rect.h);
     // The line the label lays out, then the ink of its glyphs on that line's baseline.
     const QRect line = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextSingleLine, caption);
-    EXPECT_TRUE(area.contains(line)) << "line " << line.x() << "," << line.y() << " "
-                                     << line.width() << "x" << line.height();
-    const QRect ink = metrics.tightBoundingRect(caption).translated(line.left(),
-                                                                     line.top() + metrics.ascent());
-    EXPECT_TRUE(area.contains(ink)) << "ink " << ink.x() << "," << ink.y() << " " << ink.width()
-                                    << "x" << ink.height();
+    EXPECT_TRUE(area.contains(line))
+        << "line " << line.x() << "," << line.y() << " " << line.width() << "x" << line.height();
+    const QRect ink =
+        metrics.tightBoundingRect(caption).translated(line.left(), line.top() + metrics.ascent());
+    EXPECT_TRUE(area.contains(ink))
+        << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
   }
 }
 
@@ -256,8 +257,9 @@ TEST(MainWindowLook, PanelTextsFitTheirRectanglesInTheWindowFont) {
     const platform::LabelControl& label = main.controls().Label(spec.name);
     EXPECT_EQ(ToQString(spec.caption), label.text());
     const QRect area(0, 0, spec.rect.w, spec.rect.h);
-    const QRect needed = QFontMetrics(label.font()).boundingRect(
-        area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.ShownText());
+    const QRect needed =
+        QFontMetrics(label.font())
+            .boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.ShownText());
     EXPECT_LE(needed.width(), area.width());
     EXPECT_LE(needed.height(), area.height());
   }
