@@ -1,10 +1,14 @@
 """Operates Quillix over AT-SPI as a screen reader user would.
 
-Usage: atspi_session.py PID TABLE_JSON
-PID is the program's process; TABLE_JSON lists each window's acting controls (spoken name
-and rectangle) and the first tip's text. Every wait is bounded; exits 1 on the first fault.
+Usage: atspi_session.py TABLE_JSON PID_FILE LOG_FILE PROGRAM [ARG...]
+TABLE_JSON lists each window's acting controls (spoken name and rectangle) and the first
+tip's text. The program is started here, after the event listener is registered, so that
+it learns of the listener when it joins the bus; its process id goes to PID_FILE (for the
+caller's clean-up) and its output to LOG_FILE. Every wait is bounded; exits 1 on the first
+fault, including the program not ending with status 0 after Yes to the quit question.
 """
 import json
+import subprocess
 import sys
 import time
 import warnings
@@ -144,13 +148,25 @@ def on_text_inserted(event):
         announced.append(event.any_data)
 
 
+def start_program(pid_file, log_file, command):
+    with open(log_file, "wb") as log:
+        program = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, start_new_session=True)
+    with open(pid_file, "w", encoding="utf-8") as out:
+        out.write("%d\n" % program.pid)
+    return program
+
+
 def main():
-    pid = int(sys.argv[1])
-    with open(sys.argv[2], encoding="utf-8") as table_file:
+    with open(sys.argv[1], encoding="utf-8") as table_file:
         table = json.load(table_file)
 
     listener = Atspi.EventListener.new(on_text_inserted)
     listener.register("object:text-changed:insert")
+    Atspi.get_desktop(0).get_child_count()  # a round trip: the registry has the listener now
+
+    program = start_program(sys.argv[2], sys.argv[3], sys.argv[4:])
+    pid = program.pid
 
     app = wait_for("the program on the accessibility bus", lambda: find_app(pid))
     splash = wait_for("the splash window", lambda: find_window(app, Atspi.Role.FRAME, "start"))
@@ -189,6 +205,12 @@ def main():
     press(alert, "Yes")
     listener.deregister("object:text-changed:insert")
     print("pressed Yes")
+    try:
+        status = program.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        fail("the program did not end after Yes to the quit question")
+    if status != 0:
+        fail("the program ended with status %d" % status)
 
 
 if __name__ == "__main__":

@@ -60,14 +60,17 @@ groups+=($!)
 
 "$table_dump" >"$work/table.json" || fail "could not list the face tables"
 
-# The program itself; it must end on its own through the quit question (the trap ends it
-# otherwise).
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 \
-  setsid "$quillix" >"$work/quillix.log" 2>&1 &
-program=$!
-groups+=($program)
+# The session starts the program itself once its event listener is registered; the program
+# must end on its own through the quit question (the trap ends it otherwise).
+cleanup_program() {
+  [ -s "$work/program.pid" ] && kill -KILL -- "-$(cat "$work/program.pid")" 2>/dev/null
+  cleanup
+}
+trap cleanup_program EXIT
 
-timeout 90 "$python" "$session_py" "$program" "$work/table.json"
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 \
+  timeout 90 "$python" "$session_py" "$work/table.json" "$work/program.pid" \
+  "$work/quillix.log" "$quillix"
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- program output"; cat "$work/quillix.log"
@@ -75,19 +78,4 @@ if [ "$status" -ne 0 ]; then
   [ "$status" -eq 124 ] && fail "the AT-SPI session took longer than 90 s"
   fail "the AT-SPI session failed"
 fi
-
-# Whether a child of this script still runs (an ended one stays a zombie until waited for).
-running() { [ -r "/proc/$1/stat" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat")" != Z ]; }
-
-# Yes to the quit question ends the program; give it a few seconds.
-for _ in $(seq 50); do
-  running "$program" || break
-  sleep 0.1
-done
-if running "$program"; then
-  fail "the program did not end after Yes to the quit question"
-fi
-wait "$program"
-program_status=$?
-[ "$program_status" -eq 0 ] || { cat "$work/quillix.log"; fail "the program ended with status $program_status"; }
 echo "PASS: operated the splash and the calculator over AT-SPI; the program ended"
