@@ -183,11 +183,12 @@ def main():
     display = child_named(main_window, LABEL, "display")
     press(main_window, "7")
     wait_for("display 7", lambda: text_of(display) == "7")
-    for name in ("plus", "2", "equals"):
+    for name in ("1", "plus", "2", "equals"):
         press(main_window, name)
-    wait_for("display 9", lambda: text_of(display) == "9")
-    wait_for("the display's changes announced", lambda: announced[-1:] == ["9"])
-    print("7 plus 2 equals read back as %r; announced %s" % (text_of(display), announced))
+    wait_for("display 73", lambda: text_of(display) == "73")
+    # A typed digit is announced alone, a result whole.
+    wait_for("the display's changes announced", lambda: announced[-4:] == ["7", "1", "2", "73"])
+    print("71 plus 2 equals read back as %r; announced %s" % (text_of(display), announced))
 
     tip = child_named(main_window, LABEL, table["firstTip"])
     if showing(tip):
