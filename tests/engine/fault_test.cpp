@@ -24,10 +24,10 @@ TEST_P(FaultLeavesEverything, DisplayAndRegistersUnchanged) {
   CalcEngine engine;
   PressKeys(engine, kBusyState);
   PressKeys(engine, c.setup);
-  const EngineSnapshot before = TakeSnapshot(engine);
+  const EngineState before = StateOf(engine);
   const KeyOutcome outcome = PressKeys(engine, c.faultKey);
   EXPECT_EQ(DescribeOutcome(outcome), DescribeOutcome(ArithmeticFault{c.kind}));
-  EXPECT_EQ(TakeSnapshot(engine), before);
+  EXPECT_EQ(StateOf(engine), before);
 }
 
 const std::string kTooLong(400, '9');
@@ -68,10 +68,10 @@ TEST(FactorialMessage, OnlyCaptureMarkChanges) {
   CalcEngine engine;
   PressKeys(engine, kBusyState);
   PressKeys(engine, "=C171");
-  EngineSnapshot expected = TakeSnapshot(engine);
+  EngineState expected = StateOf(engine);
   expected.captureMark = CalcValue::Double(171);
   EXPECT_EQ(DescribeOutcome(engine.PressKey(KeyId::Factorial)), "message Overflow");
-  EXPECT_EQ(TakeSnapshot(engine), expected);
+  EXPECT_EQ(StateOf(engine), expected);
 }
 
 TEST(EveryKey, NeverThrowsOnLongDisplayText) {

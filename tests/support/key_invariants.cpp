@@ -12,59 +12,18 @@
 #include <optional>
 #include <variant>
 
+#include "engine_state.h"
 #include "number_text.h"
 
 namespace quillix {
 
 namespace {
 
-// Everything a key may change.
-struct EngineState {
-  std::string text;
-  bool visible = true;
-  Rgb textColour;
-  std::string opName;
-  CalcValue firstOperand;
-  CalcValue secondOperand;
-  CalcValue captureMark;
-  CalcValue powerPending;
-  CalcValue powerBase;
-  CalcValue powerExponent;
-  CalcValue memoryX;
-  std::int32_t memoryY = 0;
-  bool operandCaptured = false;
-  friend bool operator==(const EngineState&, const EngineState&) = default;
-};
-
-EngineState StateOf(const CalcEngine& engine) {
-  return {engine.display().text,   engine.display().visible, engine.display().textColour,
-          engine.opName(),         engine.firstOperand(),    engine.secondOperand(),
-          engine.captureMark(),    engine.powerPending(),    engine.powerBase(),
-          engine.powerExponent(),  engine.memoryX(),         engine.memoryY(),
-          engine.operandCaptured()};
-}
-
 // Display texts in messages: long ones by their ends and length.
 std::string Quoted(const std::string& text) {
   if (text.size() <= 60) return "\"" + text + "\"";
   return "\"" + text.substr(0, 25) + "..." + text.substr(text.size() - 25) + "\" (" +
          std::to_string(text.size()) + " characters)";
-}
-
-std::string DescribeOutcome(const KeyOutcome& outcome) {
-  if (const auto* message = std::get_if<MessageRequest>(&outcome))
-    return "message " + message->text;
-  if (const auto* fault = std::get_if<ArithmeticFault>(&outcome)) {
-    switch (fault->kind) {
-      case FaultKind::DivisionByZero:
-        return "fault DivisionByZero";
-      case FaultKind::Overflow:
-        return "fault Overflow";
-      case FaultKind::InvalidArgument:
-        return "fault InvalidArgument";
-    }
-  }
-  return "none";
 }
 
 // The fields that differ, expected first.
@@ -510,82 +469,6 @@ std::vector<KeyId> KeysFromBytes(const std::uint8_t* data, std::size_t size) {
   keys.reserve(size);
   for (std::size_t at = 0; at < size; ++at) keys.push_back(kAllKeys[data[at] % kAllKeys.size()]);
   return keys;
-}
-
-std::string KeyNotation(KeyId key) {
-  switch (key) {
-    case KeyId::Digit0:
-    case KeyId::Digit1:
-    case KeyId::Digit2:
-    case KeyId::Digit3:
-    case KeyId::Digit4:
-    case KeyId::Digit5:
-    case KeyId::Digit6:
-    case KeyId::Digit7:
-    case KeyId::Digit8:
-    case KeyId::Digit9:
-    case KeyId::Point:
-      return std::string(1, EntryCharacter(key));
-    case KeyId::ClearEntry:
-      return "C";
-    case KeyId::OnOff:
-      return "O";
-    case KeyId::Add:
-      return "+";
-    case KeyId::Subtract:
-      return "-";
-    case KeyId::Multiply:
-      return "*";
-    case KeyId::Divide:
-      return "/";
-    case KeyId::Equals:
-      return "=";
-    case KeyId::Power:
-      return "^";
-    case KeyId::Sin:
-      return "[sin]";
-    case KeyId::Cos:
-      return "[cos]";
-    case KeyId::Tan:
-      return "[tan]";
-    case KeyId::Ln:
-      return "[ln]";
-    case KeyId::Exp:
-      return "[e]";
-    case KeyId::Log:
-      return "[log]";
-    case KeyId::TenthPower:
-      return "[^10]";
-    case KeyId::Reciprocal:
-      return "[1/x]";
-    case KeyId::Atan:
-      return "[atan]";
-    case KeyId::Factorial:
-      return "[n!]";
-    case KeyId::StoreX:
-      return "[x]";
-    case KeyId::StoreY:
-      return "[y]";
-    case KeyId::RecallX:
-      return "[callx]";
-    case KeyId::RecallY:
-      return "[cally]";
-    case KeyId::ToBinary:
-      return "[i2b]";
-    case KeyId::ToOctal:
-      return "[i2o]";
-    case KeyId::ToHex:
-      return "[i2h]";
-    case KeyId::FromBinary:
-      return "[b2i]";
-  }
-  return "?";
-}
-
-std::string KeysNotation(const std::vector<KeyId>& keys) {
-  std::string notation;
-  for (const KeyId key : keys) notation += KeyNotation(key);
-  return notation;
 }
 
 std::vector<KeyId> ShrinkKeys(std::vector<KeyId> keys, const FailureFinder& firstFailure,

@@ -10,6 +10,7 @@
 
 #include "calc_engine.h"
 #include "key_id.h"
+#include "key_notation.h"
 #include "key_outcome.h"
 
 // Checks shared by the key-storm test and the fuzz targets. No GoogleTest here, so a
@@ -36,10 +37,6 @@ KeyViolation FirstViolation(const std::vector<KeyId>& keys);
 
 // Fuzz input as keys: each byte picks one key, so every byte string is a key sequence.
 std::vector<KeyId> KeysFromBytes(const std::uint8_t* data, std::size_t size);
-
-// The key in the notation of the engine tests: "7", "+", "C", "[sin]", ...
-std::string KeyNotation(KeyId key);
-std::string KeysNotation(const std::vector<KeyId>& keys);
 
 // Shrinks a failing key sequence (delta debugging): the keys after the failure are
 // dropped, then chunks are removed while the failure persists. firstFailure gives the

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "key_id.h"
+
+namespace quillix {
+
+// Key sequences in a compact notation: digits and "." as typed, + - * / = for the
+// operators, ^ for the power key, C for CE, O for ON, and bracketed names for the
+// function keys, e.g. "2+9[sin]=" or "255[i2h]".
+std::string KeyNotation(KeyId key);
+std::string KeysNotation(const std::vector<KeyId>& keys);
+
+// The keys of a notation; throws std::invalid_argument on a key it does not know.
+std::vector<KeyId> ParseKeys(std::string_view notation);
+
+}  // namespace quillix
