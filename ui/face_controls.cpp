@@ -13,28 +13,28 @@ namespace quillix {
 
 namespace {
 
-bool HasKind(std::span<const ControlSpec> table, ControlKind kind) {
-  for (const ControlSpec& spec : table) {
-    if (spec.kind == kind) return true;
+bool HasKind(std::span<const ControlRow> table, ControlKind kind) {
+  for (const ControlRow& row : table) {
+    if (row.kind == kind) return true;
   }
   return false;
 }
 
-platform::Control* MakeControl(platform::Form& form, const ControlSpec& spec,
+platform::Control* MakeControl(platform::Form& form, const ControlRow& row,
                                const std::optional<QFont>& buttonFont) {
-  switch (spec.kind) {
+  switch (row.kind) {
     case ControlKind::Picture:
-      return new platform::PictureControl(&form, PicturePath(spec.picture), spec.scalePicture);
+      return new platform::PictureControl(&form, PicturePath(row.picture), row.scalePicture);
     case ControlKind::Hotspot: {
       auto* hotspot = new platform::LabelControl(&form, platform::TextLayout::Centred);
-      hotspot->SetShowsPress(spec.action != FaceAction::None);
+      hotspot->SetShowsPress(row.action != FaceAction::None);
       return hotspot;
     }
     case ControlKind::ButtonLabel: {
       auto* button = new platform::LabelControl(&form, platform::TextLayout::Centred);
-      button->SetText(ToQString(spec.caption));
-      button->SetFill(ToQColor(spec.background));
-      button->SetTextColour(ToQColor(spec.textColour));
+      button->SetText(ToQString(row.caption));
+      button->SetFill(ToQColor(row.background));
+      button->SetTextColour(ToQColor(row.textColour));
       if (buttonFont) button->setFont(*buttonFont);
       button->SetShowsPress(true);
       return button;
@@ -43,7 +43,7 @@ platform::Control* MakeControl(platform::Form& form, const ControlSpec& spec,
       return new platform::LabelControl(&form, platform::TextLayout::FitRight);
     case ControlKind::TextLabel: {
       auto* text = new platform::LabelControl(&form, platform::TextLayout::WrappedAtSpaces);
-      text->SetText(ToQString(spec.caption));
+      text->SetText(ToQString(row.caption));
       return text;
     }
   }
@@ -52,8 +52,8 @@ platform::Control* MakeControl(platform::Form& form, const ControlSpec& spec,
 
 // Acting controls with a spoken name are buttons; the display and the panel texts are read;
 // the rest (pictures, the background that closes panels) would only clutter the tree.
-platform::AccessibleKind AccessibleKindOf(const ControlSpec& spec) {
-  switch (spec.kind) {
+platform::AccessibleKind AccessibleKindOf(const ControlRow& row) {
+  switch (row.kind) {
     case ControlKind::DisplayLabel:
     case ControlKind::TextLabel:
       return platform::AccessibleKind::Text;
@@ -62,14 +62,14 @@ platform::AccessibleKind AccessibleKindOf(const ControlSpec& spec) {
     case ControlKind::Picture:
       break;
   }
-  const bool acts = spec.action != FaceAction::None;
-  return acts && !spec.accessibleName.empty() ? platform::AccessibleKind::PushButton
+  const bool acts = row.action != FaceAction::None;
+  return acts && !row.accessibleName.empty() ? platform::AccessibleKind::PushButton
                                               : platform::AccessibleKind::Decoration;
 }
 
 }  // namespace
 
-FaceControls::FaceControls(platform::Form& form, std::span<const ControlSpec> table,
+FaceControls::FaceControls(platform::Form& form, std::span<const ControlRow> table,
                            ClickHandler onClick)
     : table_(table), controls_(table.size(), nullptr) {
   // A window without text keeps the default font; nothing here asks the font database.
@@ -83,22 +83,22 @@ FaceControls::FaceControls(platform::Form& form, std::span<const ControlSpec> ta
   std::map<PointerShape, std::shared_ptr<const platform::IconPointer>> pointers;
   // Qt stacks later siblings above earlier ones: create the bottom-most control first.
   for (std::size_t i = table.size(); i-- > 0;) {
-    const ControlSpec& spec = table[i];
-    platform::Control* control = MakeControl(form, spec, buttonFont);
-    control->SetAccessibleKind(AccessibleKindOf(spec));
-    control->setObjectName(ToQString(spec.name));
-    control->setGeometry(spec.rect.x, spec.rect.y, spec.rect.w, spec.rect.h);
-    if (!spec.accessibleName.empty()) control->setAccessibleName(ToQString(spec.accessibleName));
-    if (!spec.toolTip.empty()) control->setToolTip(ToQString(spec.toolTip));
-    if (spec.pointer != PointerShape::Arrow) {
-      auto& pointer = pointers[spec.pointer];
+    const ControlRow& row = table[i];
+    platform::Control* control = MakeControl(form, row, buttonFont);
+    control->SetAccessibleKind(AccessibleKindOf(row));
+    control->setObjectName(ToQString(row.name));
+    control->setGeometry(row.rect.x, row.rect.y, row.rect.w, row.rect.h);
+    if (!row.accessibleName.empty()) control->setAccessibleName(ToQString(row.accessibleName));
+    if (!row.toolTip.empty()) control->setToolTip(ToQString(row.toolTip));
+    if (row.pointer != PointerShape::Arrow) {
+      auto& pointer = pointers[row.pointer];
       if (!pointer) {
-        pointer = std::make_shared<platform::IconPointer>(PointerIconPath(spec.pointer));
+        pointer = std::make_shared<platform::IconPointer>(PointerIconPath(row.pointer));
       }
       control->SetPointer(pointer);
     }
-    control->setVisible(spec.shownAtStart);
-    control->SetClickHandler([&spec, onClick] { onClick(spec); });
+    control->setVisible(row.shownAtStart);
+    control->SetClickHandler([&row, onClick] { onClick(row); });
     controls_[i] = control;
   }
 }
@@ -114,7 +114,7 @@ platform::LabelControl& FaceControls::Label(std::string_view name) const {
   return static_cast<platform::LabelControl&>(Named(name));
 }
 
-const ControlSpec* FaceControls::HitTestNow(int x, int y) const {
+const ControlRow* FaceControls::HitTestNow(int x, int y) const {
   return HitTest(table_, x, y, [this](std::size_t i) { return !controls_[i]->isHidden(); });
 }
 

@@ -14,11 +14,11 @@ namespace quillix {
 // The controls of one window, built from its table and kept in table order (top-most first).
 class FaceControls {
  public:
-  using ClickHandler = std::function<void(const ControlSpec&)>;
+  using ClickHandler = std::function<void(const ControlRow&)>;
 
-  FaceControls(platform::Form& form, std::span<const ControlSpec> table, ClickHandler onClick);
+  FaceControls(platform::Form& form, std::span<const ControlRow> table, ClickHandler onClick);
 
-  std::span<const ControlSpec> table() const { return table_; }
+  std::span<const ControlRow> table() const { return table_; }
   platform::Control& At(std::size_t index) const { return *controls_[index]; }
   platform::Control& Named(std::string_view name) const;
   platform::LabelControl& Label(std::string_view name) const;
@@ -28,10 +28,10 @@ class FaceControls {
   bool IsShown(std::string_view name) const { return !Named(name).isHidden(); }
 
   // The control a click at the point goes to, as the table and the current visibility say.
-  const ControlSpec* HitTestNow(int x, int y) const;
+  const ControlRow* HitTestNow(int x, int y) const;
 
  private:
-  std::span<const ControlSpec> table_;
+  std::span<const ControlRow> table_;
   std::vector<platform::Control*> controls_;  // owned by the form
 };
 

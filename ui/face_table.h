@@ -49,32 +49,32 @@ inline constexpr std::string_view kAboutTextText =
 
 namespace detail {
 
-constexpr ControlSpec Picture(std::string_view name, Rect rect, bool shown,
+constexpr ControlRow Picture(std::string_view name, Rect rect, bool shown,
                               std::string_view picture, FaceAction action = FaceAction::None,
                               bool scale = false) {
   return {.name = name, .kind = ControlKind::Picture, .rect = rect, .shownAtStart = shown,
           .action = action, .picture = picture, .scalePicture = scale};
 }
 
-constexpr ControlSpec PanelText(std::string_view name, Rect rect, std::string_view text) {
+constexpr ControlRow PanelText(std::string_view name, Rect rect, std::string_view text) {
   return {.name = name, .kind = ControlKind::TextLabel, .rect = rect, .shownAtStart = false,
           .caption = text};
 }
 
-constexpr ControlSpec KeySpot(std::string_view name, Rect rect, std::string_view painted,
+constexpr ControlRow KeySpot(std::string_view name, Rect rect, std::string_view painted,
                               KeyId key, std::string_view spoken, std::string_view tip) {
   return {.name = name, .kind = ControlKind::Hotspot, .rect = rect, .caption = painted,
           .action = FaceAction::Key, .key = key, .accessibleName = spoken, .toolTip = tip};
 }
 
-constexpr ControlSpec ActionSpot(std::string_view name, Rect rect, std::string_view painted,
+constexpr ControlRow ActionSpot(std::string_view name, Rect rect, std::string_view painted,
                                  FaceAction action, std::string_view spoken,
                                  std::string_view tip) {
   return {.name = name, .kind = ControlKind::Hotspot, .rect = rect, .caption = painted,
           .action = action, .accessibleName = spoken, .toolTip = tip};
 }
 
-constexpr ControlSpec Button(std::string_view name, Rect rect, std::string_view caption,
+constexpr ControlRow Button(std::string_view name, Rect rect, std::string_view caption,
                              FaceAction action, KeyId key, Rgb background,
                              std::string_view spoken, std::string_view tip) {
   return {.name = name, .kind = ControlKind::ButtonLabel, .rect = rect, .caption = caption,
@@ -125,7 +125,7 @@ inline constexpr auto FaceTable = [] {
              "Recall memory X and make it the first operand"),
       Button("Label36", {312, 96, 34, 13}, "Call Y", Key, KeyId::RecallY, kRed, "recall Y",
              "Recall memory Y and make it the first operand"),
-      ControlSpec{.name = "digital", .kind = ControlKind::DisplayLabel,
+      ControlRow{.name = "digital", .kind = ControlKind::DisplayLabel,
                   .rect = {200, 56, 177, 33}, .accessibleName = "display"},
       KeySpot("Label29", {248, 264, 41, 33}, "5", KeyId::Digit5, "5", "Five"),
       Button("Label30", {208, 96, 19, 13}, "ON", Key, KeyId::OnOff, kPink, "on off",

@@ -26,7 +26,7 @@ enum class FaceAction { None, Key, Quit, Close, Font, Tips, About, ExitPanel, St
 
 enum class PointerShape { Arrow, Hand, Glove };
 
-struct ControlSpec {
+struct ControlRow {
   std::string_view name = {};
   ControlKind kind = ControlKind::Hotspot;
   Rect rect;
@@ -47,7 +47,7 @@ struct ControlSpec {
 // The top-most control of `table` (listed top-most first) that is shown and holds the
 // point, or nullptr. `isShown(index)` tells whether the control at that index is shown now.
 template <typename IsShown>
-constexpr const ControlSpec* HitTest(std::span<const ControlSpec> table, int px, int py,
+constexpr const ControlRow* HitTest(std::span<const ControlRow> table, int px, int py,
                                      IsShown isShown) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (isShown(i) && table[i].rect.Contains(px, py)) return &table[i];
@@ -56,7 +56,7 @@ constexpr const ControlSpec* HitTest(std::span<const ControlSpec> table, int px,
 }
 
 // Hit test with every control as it stands at start.
-constexpr const ControlSpec* HitTestAtStart(std::span<const ControlSpec> table, int px, int py) {
+constexpr const ControlRow* HitTestAtStart(std::span<const ControlRow> table, int px, int py) {
   return HitTest(table, px, py, [&](std::size_t i) { return table[i].shownAtStart; });
 }
 

@@ -39,7 +39,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
                                              platform::IconFromFile(IconPath("MainIcon")))) {
   form_->setObjectName("Main");
   controls_ = std::make_unique<FaceControls>(*form_, face::FaceTable,
-                                             [this](const ControlSpec& spec) { OnClick(spec); });
+                                             [this](const ControlRow& row) { OnClick(row); });
   digital_ = &controls_->Label(face::kDigital);
 
   auto* copy = new QAction(QStringLiteral("Copy"), digital_);
@@ -53,10 +53,10 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
   RepaintDisplay();
 }
 
-void MainWindow::OnClick(const ControlSpec& spec) {
-  switch (spec.action) {
+void MainWindow::OnClick(const ControlRow& row) {
+  switch (row.action) {
     case FaceAction::None: return;
-    case FaceAction::Key: return Press(spec.key);
+    case FaceAction::Key: return Press(row.key);
     case FaceAction::Quit:
     case FaceAction::Close: return AskToQuit();
     case FaceAction::Font: return ChooseFont();

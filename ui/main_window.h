@@ -27,7 +27,7 @@ class MainWindow {
   std::int16_t tipIndex() const { return tipIndex_; }
 
  private:
-  void OnClick(const ControlSpec& spec);
+  void OnClick(const ControlRow& row);
   void OnTyped(char32_t code);
   void Press(KeyId key);
   void Report(const KeyOutcome& outcome);

@@ -15,12 +15,12 @@ SplashWindow::SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& pro
                                              ToQString(splash::kCaption), QIcon())) {
   form_->setObjectName("Splash");
   controls_ = std::make_unique<FaceControls>(*form_, splash::SplashTable,
-                                             [this](const ControlSpec& spec) { OnClick(spec); });
+                                             [this](const ControlRow& row) { OnClick(row); });
   form_->SetCloseHandler([this] { programEnd_.EndProgram(); });
 }
 
-void SplashWindow::OnClick(const ControlSpec& spec) {
-  switch (spec.action) {
+void SplashWindow::OnClick(const ControlRow& row) {
+  switch (row.action) {
     case FaceAction::Start:
       if (onStart_) onStart_();
       return;

@@ -21,7 +21,7 @@ class SplashWindow {
   const FaceControls& controls() const { return *controls_; }
 
  private:
-  void OnClick(const ControlSpec& spec);
+  void OnClick(const ControlRow& row);
 
   platform::Dialogs& dialogs_;
   platform::ProgramEnd& programEnd_;

@@ -73,7 +73,7 @@ class AccessibilityTest : public ::testing::Test {
 TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
   struct Window {
     const char* name;
-    std::span<const ControlSpec> table;
+    std::span<const ControlRow> table;
   };
   for (const Window& window : {Window{"Splash", splash::SplashTable},
                                Window{"Main", face::FaceTable}}) {
@@ -85,22 +85,22 @@ TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
     const QPoint origin = iface->rect().topLeft();
     int listed = 0;
     QSet<QString> buttonNames;
-    for (const ControlSpec& spec : window.table) {
-      SCOPED_TRACE(std::string(spec.name));
-      const bool button = spec.action != FaceAction::None && !spec.accessibleName.empty();
-      const bool text = spec.kind == ControlKind::TextLabel ||
-                        spec.kind == ControlKind::DisplayLabel;
+    for (const ControlRow& row : window.table) {
+      SCOPED_TRACE(std::string(row.name));
+      const bool button = row.action != FaceAction::None && !row.accessibleName.empty();
+      const bool text = row.kind == ControlKind::TextLabel ||
+                        row.kind == ControlKind::DisplayLabel;
       if (!button && !text) continue;
       ++listed;
-      const QString name = text && spec.accessibleName.empty() ? Q(spec.caption)
-                                                                : Q(spec.accessibleName);
+      const QString name = text && row.accessibleName.empty() ? Q(row.caption)
+                                                                : Q(row.accessibleName);
       QAccessibleInterface* child =
           ChildNamed(iface, button ? QAccessible::Button : QAccessible::StaticText, name);
       ASSERT_NE(nullptr, child);
       EXPECT_EQ(iface, child->parent());
       // Qt gives a hidden widget no rectangle.
-      if (spec.shownAtStart) {
-        EXPECT_EQ(QRect(spec.rect.x, spec.rect.y, spec.rect.w, spec.rect.h),
+      if (row.shownAtStart) {
+        EXPECT_EQ(QRect(row.rect.x, row.rect.y, row.rect.w, row.rect.h),
                   child->rect().translated(-origin));
       }
       if (button) {
@@ -110,7 +110,7 @@ TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
                   child->actionInterface()->actionNames());
         EXPECT_FALSE(child->text(QAccessible::Description).isEmpty());
       }
-      EXPECT_EQ(spec.shownAtStart, !child->state().invisible);
+      EXPECT_EQ(row.shownAtStart, !child->state().invisible);
     }
     EXPECT_EQ(listed, iface->childCount());
   }

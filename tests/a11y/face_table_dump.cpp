@@ -19,14 +19,14 @@ std::string Quoted(std::string_view text) {
   return out + '"';
 }
 
-void PrintButtons(std::span<const quillix::ControlSpec> table) {
+void PrintButtons(std::span<const quillix::ControlRow> table) {
   std::cout << '[';
   const char* separator = "";
-  for (const quillix::ControlSpec& spec : table) {
-    if (spec.action == quillix::FaceAction::None || spec.accessibleName.empty()) continue;
-    std::cout << separator << "{\"name\": " << Quoted(spec.accessibleName) << ", \"rect\": ["
-              << spec.rect.x << ", " << spec.rect.y << ", " << spec.rect.w << ", "
-              << spec.rect.h << "]}";
+  for (const quillix::ControlRow& row : table) {
+    if (row.action == quillix::FaceAction::None || row.accessibleName.empty()) continue;
+    std::cout << separator << "{\"name\": " << Quoted(row.accessibleName) << ", \"rect\": ["
+              << row.rect.x << ", " << row.rect.y << ", " << row.rect.w << ", "
+              << row.rect.h << "]}";
     separator = ", ";
   }
   std::cout << ']';

@@ -17,7 +17,7 @@
 namespace {
 
 using quillix::ControlKind;
-using quillix::ControlSpec;
+using quillix::ControlRow;
 using quillix::FaceAction;
 using quillix::Rect;
 
@@ -139,10 +139,10 @@ std::vector<SpotCase> SpotCases() {
   using quillix::face::FaceTable;
   std::vector<SpotCase> once;
   Rect panel{};
-  for (const ControlSpec& c : FaceTable) {
+  for (const ControlRow& c : FaceTable) {
     if (c.name == quillix::face::kAboutPanel) panel = c.rect;
   }
-  for (const ControlSpec& c : FaceTable) {
+  for (const ControlRow& c : FaceTable) {
     const std::string name(c.name);
     if (c.kind == ControlKind::DisplayLabel) {
       once.push_back({name, "MainFace", c.rect, Look::WhiteDisplay, 1});
@@ -154,7 +154,7 @@ std::vector<SpotCase> SpotCases() {
       once.push_back({name, "MainFace", c.rect, Look::KeyWithCaption, 1});
     }
   }
-  for (const ControlSpec& c : quillix::splash::SplashTable) {
+  for (const ControlRow& c : quillix::splash::SplashTable) {
     if (c.kind == ControlKind::Hotspot) {
       once.push_back({"Splash" + std::string(c.name), "SplashFace", c.rect, Look::SplashButton, 1});
     }

@@ -22,12 +22,12 @@ namespace {
 const QColor kChosenColour(200, 30, 60);
 
 // A point of the named control that no control above it covers.
-QPoint PointOn(std::span<const ControlSpec> table, std::string_view name) {
-  for (const ControlSpec& spec : table) {
-    if (spec.name != name) continue;
-    for (int y = spec.rect.y; y < spec.rect.y + spec.rect.h; ++y) {
-      for (int x = spec.rect.x; x < spec.rect.x + spec.rect.w; ++x) {
-        const ControlSpec* hit = HitTestAtStart(table, x, y);
+QPoint PointOn(std::span<const ControlRow> table, std::string_view name) {
+  for (const ControlRow& row : table) {
+    if (row.name != name) continue;
+    for (int y = row.rect.y; y < row.rect.y + row.rect.h; ++y) {
+      for (int x = row.rect.x; x < row.rect.x + row.rect.w; ++x) {
+        const ControlRow* hit = HitTestAtStart(table, x, y);
         if (hit && hit->name == name) return {x, y};
       }
     }
@@ -58,8 +58,8 @@ void PlayTheUser(Program& program, WindowInput& input) {
 
   // Fifty clicks over every calculator key in turn, fifty typed characters.
   std::vector<std::string_view> keys;
-  for (const ControlSpec& spec : face::FaceTable) {
-    if (spec.action == FaceAction::Key) keys.push_back(spec.name);
+  for (const ControlRow& row : face::FaceTable) {
+    if (row.action == FaceAction::Key) keys.push_back(row.name);
   }
   for (int i = 0; i < 50; ++i) {
     input.Click(window, PointOn(face::FaceTable, keys[static_cast<std::size_t>(i) % keys.size()]));

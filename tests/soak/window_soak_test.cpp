@@ -91,14 +91,14 @@ class WindowSoak {
   int ClickOnce();
   void TypeOnce();
   void CloseThroughWindowSystem();
-  // Carries out in the model what a completed click on `spec` does.
-  void Apply(const ControlSpec& spec);
+  // Carries out in the model what a completed click on `row` does.
+  void Apply(const ControlRow& row);
   void ApplyTyped(QWindow* window, int key, Qt::KeyboardModifiers modifiers, const QString& text);
   bool Agrees();
 
-  std::span<const ControlSpec> Table() const {
-    return model_.started ? std::span<const ControlSpec>(face::FaceTable)
-                          : std::span<const ControlSpec>(splash::SplashTable);
+  std::span<const ControlRow> Table() const {
+    return model_.started ? std::span<const ControlRow>(face::FaceTable)
+                          : std::span<const ControlRow>(splash::SplashTable);
   }
   const FaceControls& Controls() const {
     return model_.started ? program_->main()->controls() : program_->splash().controls();
@@ -130,7 +130,7 @@ void WindowSoak::NewWindowSet() {
 }
 
 QPoint WindowSoak::RandomPoint() {
-  const std::span<const ControlSpec> table = Table();
+  const std::span<const ControlRow> table = Table();
   const int width = model_.started ? face::kClientWidth : splash::kClientWidth;
   const int height = model_.started ? face::kClientHeight : splash::kClientHeight;
   Rect area{0, 0, width, height};
@@ -146,7 +146,7 @@ QPoint WindowSoak::RandomPoint() {
 
 int WindowSoak::ClickOnce() {
   const QPoint at = RandomPoint();
-  const ControlSpec* target = Controls().HitTestNow(at.x(), at.y());
+  const ControlRow* target = Controls().HitTestNow(at.x(), at.y());
   const int kind = std::uniform_int_distribution<int>(0, 99)(random_);
   char event[96];
   if (kind < 3) {
@@ -195,12 +195,12 @@ int WindowSoak::ClickOnce() {
   return 1;
 }
 
-void WindowSoak::Apply(const ControlSpec& spec) {
-  switch (spec.action) {
+void WindowSoak::Apply(const ControlRow& row) {
+  switch (row.action) {
     case FaceAction::None:
       return;
     case FaceAction::Key: {
-      const KeyOutcome outcome = model_.engine.PressKey(spec.key);
+      const KeyOutcome outcome = model_.engine.PressKey(row.key);
       if (!std::holds_alternative<std::monostate>(outcome)) ++model_.messages;
       return;
     }

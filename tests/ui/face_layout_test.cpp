@@ -27,7 +27,7 @@ using testing::ScriptedDialogs;
 
 struct WindowCase {
   const char* name;
-  std::span<const ControlSpec> table;
+  std::span<const ControlRow> table;
   QSize clientArea;
 };
 
@@ -40,7 +40,7 @@ const WindowCase kWindows[] = {
 struct RecordingWindow {
   explicit RecordingWindow(const WindowCase& window)
       : form(window.clientArea, "Form1", QIcon()),
-        controls(form, window.table, [this](const ControlSpec& spec) { clicked.push_back(spec.name); }) {
+        controls(form, window.table, [this](const ControlRow& row) { clicked.push_back(row.name); }) {
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
   }
@@ -63,14 +63,14 @@ TEST_P(WindowLayoutTest, EveryControlStandsAsItsRowSays) {
   const QObjectList children = window.form.children();
   qsizetype previousStackPlace = children.size();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const ControlSpec& spec = table[i];
-    SCOPED_TRACE(std::string(spec.name));
+    const ControlRow& row = table[i];
+    SCOPED_TRACE(std::string(row.name));
     const platform::Control& control = window.controls.At(i);
-    EXPECT_EQ(ToQString(spec.name), control.objectName());
-    EXPECT_EQ(QRect(spec.rect.x, spec.rect.y, spec.rect.w, spec.rect.h), control.geometry());
-    EXPECT_EQ(spec.shownAtStart, !control.isHidden());
-    EXPECT_EQ(ToQString(spec.accessibleName), control.accessibleName());
-    EXPECT_EQ(ToQString(spec.toolTip), control.toolTip());
+    EXPECT_EQ(ToQString(row.name), control.objectName());
+    EXPECT_EQ(QRect(row.rect.x, row.rect.y, row.rect.w, row.rect.h), control.geometry());
+    EXPECT_EQ(row.shownAtStart, !control.isHidden());
+    EXPECT_EQ(ToQString(row.accessibleName), control.accessibleName());
+    EXPECT_EQ(ToQString(row.toolTip), control.toolTip());
     // Qt paints later siblings above earlier ones: table order is reverse sibling order.
     const qsizetype stackPlace = children.indexOf(&control);
     EXPECT_LT(stackPlace, previousStackPlace);
@@ -97,15 +97,15 @@ TEST_P(WindowLayoutTest, PointerIsTheRowsOnceTheMouseEnters) {
     EXPECT_FALSE(window.controls.At(i).testAttribute(Qt::WA_SetCursor)) << table[i].name;
   }
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const ControlSpec& spec = table[i];
-    SCOPED_TRACE(std::string(spec.name));
+    const ControlRow& row = table[i];
+    SCOPED_TRACE(std::string(row.name));
     platform::Control& control = window.controls.At(i);
     const bool shownBefore = !control.isHidden();
     control.show();
     const std::optional<QPoint> point = PointTakenBy(window.controls, i);
     ASSERT_TRUE(point.has_value());
     QTest::mouseMove(window.form.windowHandle(), *point);
-    if (spec.pointer == PointerShape::Arrow) {
+    if (row.pointer == PointerShape::Arrow) {
       EXPECT_FALSE(control.testAttribute(Qt::WA_SetCursor));
     } else {
       EXPECT_EQ(Qt::BitmapCursor, control.cursor().shape());
@@ -117,10 +117,10 @@ TEST_P(WindowLayoutTest, PointerIsTheRowsOnceTheMouseEnters) {
 
 // Points on every edge of every control and just outside it, where seams and overlaps decide,
 // plus a coarse grid over the whole client area.
-std::vector<QPoint> ProbePoints(std::span<const ControlSpec> table, QSize clientArea) {
+std::vector<QPoint> ProbePoints(std::span<const ControlRow> table, QSize clientArea) {
   std::set<std::pair<int, int>> points;
-  for (const ControlSpec& spec : table) {
-    const Rect r = spec.rect;
+  for (const ControlRow& row : table) {
+    const Rect r = row.rect;
     for (int x : {r.x - 1, r.x, r.x + r.w / 2, r.x + r.w - 1, r.x + r.w}) {
       for (int y : {r.y - 1, r.y, r.y + r.h / 2, r.y + r.h - 1, r.y + r.h}) points.emplace(x, y);
     }
@@ -135,11 +135,11 @@ std::vector<QPoint> ProbePoints(std::span<const ControlSpec> table, QSize client
   return inside;
 }
 
-void ExpectClicksReachHitTestedControl(RecordingWindow& window, std::span<const ControlSpec> table,
+void ExpectClicksReachHitTestedControl(RecordingWindow& window, std::span<const ControlRow> table,
                                        QSize clientArea) {
   int mismatches = 0;
   for (const QPoint point : ProbePoints(table, clientArea)) {
-    const ControlSpec* expected = window.controls.HitTestNow(point.x(), point.y());
+    const ControlRow* expected = window.controls.HitTestNow(point.x(), point.y());
     ASSERT_NE(nullptr, expected) << "nothing at " << point.x() << "," << point.y();
     const std::string_view reached = window.ClickedAt(point);
     if (reached != expected->name && ++mismatches <= 10) {
@@ -186,7 +186,7 @@ class MainHitTest : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(MainHitTest, TableAndWindowAgree) {
   const HitCase& c = GetParam();
-  const ControlSpec* hit = HitTestAtStart(face::FaceTable, c.point.x(), c.point.y());
+  const ControlRow* hit = HitTestAtStart(face::FaceTable, c.point.x(), c.point.y());
   ASSERT_NE(nullptr, hit);
   EXPECT_EQ(c.control, hit->name);
   EXPECT_EQ(c.action, hit->action);
@@ -217,10 +217,10 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
   ScriptedDialogs dialogs;
   RecordingProgramEnd end;
   MainWindow main(dialogs, end);
-  for (const ControlSpec& spec : face::FaceTable) {
-    if (spec.kind != ControlKind::ButtonLabel) continue;
-    SCOPED_TRACE(std::string(spec.name));
-    const QWidget& button = main.controls().Named(spec.name);
+  for (const ControlRow& row : face::FaceTable) {
+    if (row.kind != ControlKind::ButtonLabel) continue;
+    SCOPED_TRACE(std::string(row.name));
+    const QWidget& button = main.controls().Named(row.name);
     const QFontInfo resolved(button.font());
     // The face the captions were laid out in, or the fallback chosen for fitting like it.
     EXPECT_TRUE(resolved.family() == "MS Sans Serif" ||
@@ -230,8 +230,8 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
     EXPECT_GE(resolved.pixelSize(), 8) << "caption too small to read";
 
     const QFontMetrics metrics(button.font());
-    const QString caption = ToQString(spec.caption);
-    const QRect area(0, 0, spec.rect.w, spec.rect.h);
+    const QString caption = ToQString(row.caption);
+    const QRect area(0, 0, row.rect.w, row.rect.h);
     // The line the label lays out, then the ink of its glyphs on that line's baseline.
     const QRect line = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextSingleLine, caption);
     EXPECT_TRUE(area.contains(line))
@@ -251,12 +251,12 @@ TEST(MainWindowLook, PanelTextsFitTheirRectanglesInTheWindowFont) {
   EXPECT_TRUE(resolved.family().startsWith("Nimbus Sans"))
       << "resolved to " << resolved.family().toStdString() << "; install fonts-urw-base35";
   EXPECT_GE(resolved.pixelSize(), 8);
-  for (const ControlSpec& spec : face::FaceTable) {
-    if (spec.kind != ControlKind::TextLabel) continue;
-    SCOPED_TRACE(std::string(spec.name));
-    const platform::LabelControl& label = main.controls().Label(spec.name);
-    EXPECT_EQ(ToQString(spec.caption), label.text());
-    const QRect area(0, 0, spec.rect.w, spec.rect.h);
+  for (const ControlRow& row : face::FaceTable) {
+    if (row.kind != ControlKind::TextLabel) continue;
+    SCOPED_TRACE(std::string(row.name));
+    const platform::LabelControl& label = main.controls().Label(row.name);
+    EXPECT_EQ(ToQString(row.caption), label.text());
+    const QRect area(0, 0, row.rect.w, row.rect.h);
     const QRect needed =
         QFontMetrics(label.font())
             .boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.ShownText());

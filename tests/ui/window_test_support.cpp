@@ -35,24 +35,24 @@ void ClickAt(QWidget& form, QPoint point) {
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, point);
 }
 
-const ControlSpec& SpecNamed(std::span<const ControlSpec> table, std::string_view name) {
-  for (const ControlSpec& spec : table) {
-    if (spec.name == name) return spec;
+const ControlRow& RowNamed(std::span<const ControlRow> table, std::string_view name) {
+  for (const ControlRow& row : table) {
+    if (row.name == name) return row;
   }
   ADD_FAILURE() << "no control " << name;
   return table.front();
 }
 
-QPoint PointOn(std::span<const ControlSpec> table, std::string_view name) {
-  const Rect rect = SpecNamed(table, name).rect;
+QPoint PointOn(std::span<const ControlRow> table, std::string_view name) {
+  const Rect rect = RowNamed(table, name).rect;
   const QPoint centre(rect.x + rect.w / 2, rect.y + rect.h / 2);
-  if (const ControlSpec* hit = HitTestAtStart(table, centre.x(), centre.y());
+  if (const ControlRow* hit = HitTestAtStart(table, centre.x(), centre.y());
       hit && hit->name == name) {
     return centre;
   }
   for (int y = rect.y; y < rect.y + rect.h; ++y) {
     for (int x = rect.x; x < rect.x + rect.w; ++x) {
-      if (const ControlSpec* hit = HitTestAtStart(table, x, y); hit && hit->name == name) {
+      if (const ControlRow* hit = HitTestAtStart(table, x, y); hit && hit->name == name) {
         return {x, y};
       }
     }

@@ -41,8 +41,8 @@ class RecordingProgramEnd final : public platform::ProgramEnd {
 void ClickAt(QWidget& form, QPoint point);
 
 // A point of the named control that the hit test at start gives to that control.
-QPoint PointOn(std::span<const ControlSpec> table, std::string_view name);
+QPoint PointOn(std::span<const ControlRow> table, std::string_view name);
 
-const ControlSpec& SpecNamed(std::span<const ControlSpec> table, std::string_view name);
+const ControlRow& RowNamed(std::span<const ControlRow> table, std::string_view name);
 
 }  // namespace quillix::testing

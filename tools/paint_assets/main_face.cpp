@@ -174,7 +174,7 @@ void PaintPadKey(QPainter& p, const Canvas& canvas, QRectF key, const QString& c
 double PadRowCentre(const Rect& r) {
   double sum = 0;
   int count = 0;
-  for (const ControlSpec& c : FaceTable) {
+  for (const ControlRow& c : FaceTable) {
     if (c.kind != ControlKind::Hotspot || FamilyOf(c.rect) != KeyFamily::PadKey) continue;
     if (std::abs(CentreOf(c.rect).y() - CentreOf(r).y()) <= 8.5) {
       sum += CentreOf(c.rect).y();
@@ -185,7 +185,7 @@ double PadRowCentre(const Rect& r) {
 }
 
 void PaintKeys(QPainter& p, const Canvas& canvas) {
-  for (const ControlSpec& c : FaceTable) {
+  for (const ControlRow& c : FaceTable) {
     if (c.kind != ControlKind::Hotspot || c.action == FaceAction::ExitPanel) continue;
     const QString caption = Caption(c.caption);
     const QPointF centre = CentreOf(c.rect);

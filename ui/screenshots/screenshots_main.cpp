@@ -34,8 +34,8 @@ void ClickAt(QWidget& form, QPoint point) {
 
 // The centre of a control of the calculator window.
 QPoint CentreOf(std::string_view name) {
-  for (const quillix::ControlSpec& spec : quillix::face::FaceTable) {
-    if (spec.name == name) return {spec.rect.x + spec.rect.w / 2, spec.rect.y + spec.rect.h / 2};
+  for (const quillix::ControlRow& row : quillix::face::FaceTable) {
+    if (row.name == name) return {row.rect.x + row.rect.w / 2, row.rect.y + row.rect.h / 2};
   }
   return {};
 }
