@@ -26,6 +26,8 @@ struct PictureCase {
   int height;
 };
 
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.file; }
+
 class PictureFile : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureFile, HasItsFormAndSize) {

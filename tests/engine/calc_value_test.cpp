@@ -23,6 +23,9 @@ struct ArithmeticCase {
   CalcValue expected;
 };
 
+// Shown in the test listing and in failures instead of the case's raw bytes.
+void PrintTo(const ArithmeticCase& c, std::ostream* out) { *out << c.name; }
+
 class CalcValueArithmetic : public testing::TestWithParam<ArithmeticCase> {};
 
 TEST_P(CalcValueArithmetic, WidensInsteadOfFailing) {

@@ -17,6 +17,8 @@ struct FaultCase {
   FaultKind kind;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
 class FaultLeavesEverything : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultLeavesEverything, DisplayAndRegistersUnchanged) {

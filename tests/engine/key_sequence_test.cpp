@@ -15,6 +15,8 @@ struct Case {
   std::string lastOutcome = "none";
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class KeySequence : public testing::TestWithParam<Case> {};
 
 TEST_P(KeySequence, ShowsExpectedText) {

@@ -26,6 +26,8 @@ struct FormatCase {
   const char* shown;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
+
 class FormatDoubleCases : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatDoubleCases, Shows15SignificantDigits) {
@@ -80,6 +82,8 @@ struct ReadCase {
   std::string text;
   double value;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
 class ReadDisplayNumberCases : public testing::TestWithParam<ReadCase> {};
 
@@ -161,6 +165,8 @@ struct RoundCase {
   double value;
   std::int32_t rounded;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* out) { *out << c.name; }
 
 class RoundToLongCases : public testing::TestWithParam<RoundCase> {};
 

@@ -55,6 +55,8 @@ struct RecordingWindow {
   std::vector<std::string_view> clicked;
 };
 
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+
 class WindowLayoutTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(WindowLayoutTest, EveryControlStandsAsItsRowSays) {
@@ -181,6 +183,8 @@ const HitCase kHitCases[] = {
     {"GreyBodyBetweenKeysIsBackground", {244, 230}, "Image1", FaceAction::ExitPanel, KeyId::Digit0},
     {"ButtonLabelCallX", {280, 100}, "Label32", FaceAction::Key, KeyId::RecallX},
 };
+
+void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
 
 class MainHitTest : public ::testing::TestWithParam<HitCase> {};
 

@@ -36,6 +36,8 @@ const KeyCase kKeyCases[] = {
     {"ShiftedCharacter", Qt::Key_Plus, Qt::ShiftModifier, "+", U'+'},
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
 class TypedCharacterTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(TypedCharacterTest, KeyPressGivesItsCharacter) {
