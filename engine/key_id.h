@@ -46,13 +46,13 @@ enum class KeyId {
 };
 
 inline constexpr std::array kAllKeys = {
-    KeyId::Digit0,     KeyId::Digit1,   KeyId::Digit2,     KeyId::Digit3,     KeyId::Digit4,
-    KeyId::Digit5,     KeyId::Digit6,   KeyId::Digit7,     KeyId::Digit8,     KeyId::Digit9,
-    KeyId::Point,      KeyId::ClearEntry, KeyId::OnOff,    KeyId::Add,        KeyId::Subtract,
-    KeyId::Multiply,   KeyId::Divide,   KeyId::Equals,     KeyId::Power,      KeyId::Sin,
-    KeyId::Cos,        KeyId::Tan,      KeyId::Ln,         KeyId::Exp,        KeyId::Log,
-    KeyId::TenthPower, KeyId::Reciprocal, KeyId::Atan,     KeyId::Factorial,  KeyId::StoreX,
-    KeyId::StoreY,     KeyId::RecallX,  KeyId::RecallY,    KeyId::ToBinary,   KeyId::ToOctal,
+    KeyId::Digit0,     KeyId::Digit1,     KeyId::Digit2,  KeyId::Digit3,    KeyId::Digit4,
+    KeyId::Digit5,     KeyId::Digit6,     KeyId::Digit7,  KeyId::Digit8,    KeyId::Digit9,
+    KeyId::Point,      KeyId::ClearEntry, KeyId::OnOff,   KeyId::Add,       KeyId::Subtract,
+    KeyId::Multiply,   KeyId::Divide,     KeyId::Equals,  KeyId::Power,     KeyId::Sin,
+    KeyId::Cos,        KeyId::Tan,        KeyId::Ln,      KeyId::Exp,       KeyId::Log,
+    KeyId::TenthPower, KeyId::Reciprocal, KeyId::Atan,    KeyId::Factorial, KeyId::StoreX,
+    KeyId::StoreY,     KeyId::RecallX,    KeyId::RecallY, KeyId::ToBinary,  KeyId::ToOctal,
     KeyId::ToHex,      KeyId::FromBinary,
 };
 
@@ -65,7 +65,8 @@ constexpr KeyId DigitKey(int digit) {
 
 // The character an entry key appends to the display ('0'..'9' or '.'), or 0 for other keys.
 constexpr char EntryCharacter(KeyId key) {
-  if (IsDigit(key)) return static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(KeyId::Digit0)));
+  if (IsDigit(key))
+    return static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(KeyId::Digit0)));
   return key == KeyId::Point ? '.' : '\0';
 }
 

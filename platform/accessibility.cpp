@@ -56,9 +56,12 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
 
   QAccessible::Role role() const override {
     switch (Kind()) {
-      case AccessibleKind::PushButton: return QAccessible::Button;
-      case AccessibleKind::Text: return QAccessible::StaticText;
-      case AccessibleKind::Decoration: return QAccessible::Client;
+      case AccessibleKind::PushButton:
+        return QAccessible::Button;
+      case AccessibleKind::Text:
+        return QAccessible::StaticText;
+      case AccessibleKind::Decoration:
+        return QAccessible::Client;
     }
     return QAccessible::Client;
   }
@@ -85,7 +88,8 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
   void doAction(const QString& actionName) override {
     if (Kind() != AccessibleKind::PushButton || actionName != pressAction()) return;
     Control* control = static_cast<Control*>(widget());
-    QMetaObject::invokeMethod(control, [control] { control->Click(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        control, [control] { control->Click(); }, Qt::QueuedConnection);
   }
 
   QStringList keyBindingsForAction(const QString&) const override { return {}; }

@@ -7,9 +7,7 @@
 
 namespace quillix::platform {
 
-Control::Control(QWidget* parent) : QWidget(parent) {
-  setFocusPolicy(Qt::NoFocus);
-}
+Control::Control(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void Control::Click() {
   if (clickHandler_) clickHandler_();

@@ -7,8 +7,8 @@
 namespace quillix::platform {
 
 bool QtDialogs::AskYesNo(QWidget* owner, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, kMessageTitle, text,
-                  QMessageBox::Yes | QMessageBox::No, owner);
+  QMessageBox box(QMessageBox::NoIcon, kMessageTitle, text, QMessageBox::Yes | QMessageBox::No,
+                  owner);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }

@@ -43,8 +43,6 @@ const QCursor& IconPointer::Get() const {
   return *cursor_;
 }
 
-QIcon IconFromFile(const QString& path) {
-  return QFileInfo::exists(path) ? QIcon(path) : QIcon();
-}
+QIcon IconFromFile(const QString& path) { return QFileInfo::exists(path) ? QIcon(path) : QIcon(); }
 
 }  // namespace quillix::platform

@@ -13,9 +13,12 @@ QString IconPath(std::string_view asset) { return AssetPath(asset, ".ico"); }
 
 QString PointerIconPath(PointerShape pointer) {
   switch (pointer) {
-    case PointerShape::Arrow: return {};
-    case PointerShape::Hand: return IconPath("HandCursor");
-    case PointerShape::Glove: return IconPath("GloveCursor");
+    case PointerShape::Arrow:
+      return {};
+    case PointerShape::Hand:
+      return IconPath("HandCursor");
+    case PointerShape::Glove:
+      return IconPath("GloveCursor");
   }
   return {};
 }

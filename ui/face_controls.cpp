@@ -64,7 +64,7 @@ platform::AccessibleKind AccessibleKindOf(const ControlRow& row) {
   }
   const bool acts = row.action != FaceAction::None;
   return acts && !row.accessibleName.empty() ? platform::AccessibleKind::PushButton
-                                              : platform::AccessibleKind::Decoration;
+                                             : platform::AccessibleKind::Decoration;
 }
 
 }  // namespace

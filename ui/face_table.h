@@ -49,37 +49,62 @@ inline constexpr std::string_view kAboutTextText =
 
 namespace detail {
 
-constexpr ControlRow Picture(std::string_view name, Rect rect, bool shown,
-                              std::string_view picture, FaceAction action = FaceAction::None,
-                              bool scale = false) {
-  return {.name = name, .kind = ControlKind::Picture, .rect = rect, .shownAtStart = shown,
-          .action = action, .picture = picture, .scalePicture = scale};
+constexpr ControlRow Picture(std::string_view name, Rect rect, bool shown, std::string_view picture,
+                             FaceAction action = FaceAction::None, bool scale = false) {
+  return {.name = name,
+          .kind = ControlKind::Picture,
+          .rect = rect,
+          .shownAtStart = shown,
+          .action = action,
+          .picture = picture,
+          .scalePicture = scale};
 }
 
 constexpr ControlRow PanelText(std::string_view name, Rect rect, std::string_view text) {
-  return {.name = name, .kind = ControlKind::TextLabel, .rect = rect, .shownAtStart = false,
+  return {.name = name,
+          .kind = ControlKind::TextLabel,
+          .rect = rect,
+          .shownAtStart = false,
           .caption = text};
 }
 
-constexpr ControlRow KeySpot(std::string_view name, Rect rect, std::string_view painted,
-                              KeyId key, std::string_view spoken, std::string_view tip) {
-  return {.name = name, .kind = ControlKind::Hotspot, .rect = rect, .caption = painted,
-          .action = FaceAction::Key, .key = key, .accessibleName = spoken, .toolTip = tip};
+constexpr ControlRow KeySpot(std::string_view name, Rect rect, std::string_view painted, KeyId key,
+                             std::string_view spoken, std::string_view tip) {
+  return {.name = name,
+          .kind = ControlKind::Hotspot,
+          .rect = rect,
+          .caption = painted,
+          .action = FaceAction::Key,
+          .key = key,
+          .accessibleName = spoken,
+          .toolTip = tip};
 }
 
 constexpr ControlRow ActionSpot(std::string_view name, Rect rect, std::string_view painted,
-                                 FaceAction action, std::string_view spoken,
-                                 std::string_view tip) {
-  return {.name = name, .kind = ControlKind::Hotspot, .rect = rect, .caption = painted,
-          .action = action, .accessibleName = spoken, .toolTip = tip};
+                                FaceAction action, std::string_view spoken, std::string_view tip) {
+  return {.name = name,
+          .kind = ControlKind::Hotspot,
+          .rect = rect,
+          .caption = painted,
+          .action = action,
+          .accessibleName = spoken,
+          .toolTip = tip};
 }
 
 constexpr ControlRow Button(std::string_view name, Rect rect, std::string_view caption,
-                             FaceAction action, KeyId key, Rgb background,
-                             std::string_view spoken, std::string_view tip) {
-  return {.name = name, .kind = ControlKind::ButtonLabel, .rect = rect, .caption = caption,
-          .action = action, .key = key, .pointer = PointerShape::Hand, .background = background,
-          .textColour = kBlue, .accessibleName = spoken, .toolTip = tip};
+                            FaceAction action, KeyId key, Rgb background, std::string_view spoken,
+                            std::string_view tip) {
+  return {.name = name,
+          .kind = ControlKind::ButtonLabel,
+          .rect = rect,
+          .caption = caption,
+          .action = action,
+          .key = key,
+          .pointer = PointerShape::Hand,
+          .background = background,
+          .textColour = kBlue,
+          .accessibleName = spoken,
+          .toolTip = tip};
 }
 
 }  // namespace detail
@@ -103,20 +128,16 @@ inline constexpr auto FaceTable = [] {
               "Integer to octal"),
       KeySpot("Label1", {96, 168, 57, 25}, "n!", KeyId::Factorial, "factorial",
               "Factorial of the number on the display"),
-      ActionSpot("Label45", {32, 280, 49, 25}, "About", About, "about",
-                 "About Quillix"),
-      ActionSpot("Label44", {24, 248, 49, 25}, "Tips", Tips, "tips",
-                 "Show the next tip"),
-      KeySpot("Label43", {32, 224, 49, 25}, "CE", KeyId::ClearEntry,
-              "clear entry, control panel", "Clear the display"),
+      ActionSpot("Label45", {32, 280, 49, 25}, "About", About, "about", "About Quillix"),
+      ActionSpot("Label44", {24, 248, 49, 25}, "Tips", Tips, "tips", "Show the next tip"),
+      KeySpot("Label43", {32, 224, 49, 25}, "CE", KeyId::ClearEntry, "clear entry, control panel",
+              "Clear the display"),
       ActionSpot("Label42", {24, 200, 57, 17}, "Font", Font, "display colour",
                  "Choose the colour of the display's numbers"),
-      ActionSpot("Label41", {24, 176, 57, 17}, "Close", Close, "close",
-                 "Quit Quillix"),
+      ActionSpot("Label41", {24, 176, 57, 17}, "Close", Close, "close", "Quit Quillix"),
       KeySpot("Label2", {96, 200, 57, 17}, "I2B", KeyId::ToBinary, "integer to binary",
               "Integer to binary"),
-      ActionSpot("Label39", {512, 312, 33, 73}, "Exit", ExitPanel, "exit panel",
-                 "Close the panel"),
+      ActionSpot("Label39", {512, 312, 33, 73}, "Exit", ExitPanel, "exit panel", "Close the panel"),
       ActionSpot("Label38", {536, 296, 49, 89}, "Exit", ExitPanel, "exit panel, right part",
                  "Close the panel"),
       Button("Label37", {352, 96, 24, 13}, "Quit", Quit, KeyId::Digit0, kPink, "quit",
@@ -125,13 +146,15 @@ inline constexpr auto FaceTable = [] {
              "Recall memory X and make it the first operand"),
       Button("Label36", {312, 96, 34, 13}, "Call Y", Key, KeyId::RecallY, kRed, "recall Y",
              "Recall memory Y and make it the first operand"),
-      ControlRow{.name = "digital", .kind = ControlKind::DisplayLabel,
-                  .rect = {200, 56, 177, 33}, .accessibleName = "display"},
+      ControlRow{.name = "digital",
+                 .kind = ControlKind::DisplayLabel,
+                 .rect = {200, 56, 177, 33},
+                 .accessibleName = "display"},
       KeySpot("Label29", {248, 264, 41, 33}, "5", KeyId::Digit5, "5", "Five"),
       Button("Label30", {208, 96, 19, 13}, "ON", Key, KeyId::OnOff, kPink, "on off",
              "Switch the display off or on; either way it is cleared"),
-      Button("Label31", {232, 96, 33, 13}, "  CE  ", Key, KeyId::ClearEntry, kRed,
-             "clear entry", "Clear the display"),
+      Button("Label31", {232, 96, 33, 13}, "  CE  ", Key, KeyId::ClearEntry, kRed, "clear entry",
+             "Clear the display"),
       KeySpot("Label26", {280, 352, 17, 33}, "/", KeyId::Divide, "divide", "Divide"),
       KeySpot("Label35", {248, 352, 17, 33}, ".", KeyId::Point, "point", "Decimal point"),
       KeySpot("Label34", {304, 352, 81, 33}, "=", KeyId::Equals, "equals",
@@ -166,8 +189,7 @@ inline constexpr auto FaceTable = [] {
               "Exponential: e raised to the display"),
       KeySpot("Label8", {216, 136, 49, 17}, "ln", KeyId::Ln, "natural logarithm",
               "Natural logarithm"),
-      KeySpot("Label7", {320, 120, 49, 17}, "tan", KeyId::Tan, "tangent",
-              "Tangent, in radians"),
+      KeySpot("Label7", {320, 120, 49, 17}, "tan", KeyId::Tan, "tangent", "Tangent, in radians"),
       KeySpot("Label6", {264, 120, 49, 17}, "cos", KeyId::Cos, "cosine", "Cosine, in radians"),
       KeySpot("Label5", {216, 120, 49, 17}, "sin", KeyId::Sin, "sine", "Sine, in radians"),
       Picture("Image3", {400, 8, 185, 379}, false, "TipPanel"),

@@ -37,9 +37,9 @@ struct ControlRow {
   KeyId key = KeyId::Digit0;  // meaningful only when action is FaceAction::Key
   PointerShape pointer = PointerShape::Arrow;
   std::string_view picture = {};  // asset name, for pictures
-  bool scalePicture = false;  // stretch the picture to the rectangle instead of its own size
-  Rgb background{};           // button labels
-  Rgb textColour{};           // button labels
+  bool scalePicture = false;      // stretch the picture to the rectangle instead of its own size
+  Rgb background{};               // button labels
+  Rgb textColour{};               // button labels
   std::string_view accessibleName = {};  // what a screen reader says for a control that acts
   std::string_view toolTip = {};
 };
@@ -48,7 +48,7 @@ struct ControlRow {
 // point, or nullptr. `isShown(index)` tells whether the control at that index is shown now.
 template <typename IsShown>
 constexpr const ControlRow* HitTest(std::span<const ControlRow> table, int px, int py,
-                                     IsShown isShown) {
+                                    IsShown isShown) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (isShown(i) && table[i].rect.Contains(px, py)) return &table[i];
   }

@@ -55,15 +55,23 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
 
 void MainWindow::OnClick(const ControlRow& row) {
   switch (row.action) {
-    case FaceAction::None: return;
-    case FaceAction::Key: return Press(row.key);
+    case FaceAction::None:
+      return;
+    case FaceAction::Key:
+      return Press(row.key);
     case FaceAction::Quit:
-    case FaceAction::Close: return AskToQuit();
-    case FaceAction::Font: return ChooseFont();
-    case FaceAction::Tips: return ShowNextTip();
-    case FaceAction::About: return ShowAbout();
-    case FaceAction::ExitPanel: return HideOverlays();
-    case FaceAction::Start: return;  // a splash window action; the calculator has none
+    case FaceAction::Close:
+      return AskToQuit();
+    case FaceAction::Font:
+      return ChooseFont();
+    case FaceAction::Tips:
+      return ShowNextTip();
+    case FaceAction::About:
+      return ShowAbout();
+    case FaceAction::ExitPanel:
+      return HideOverlays();
+    case FaceAction::Start:
+      return;  // a splash window action; the calculator has none
   }
 }
 
@@ -118,8 +126,7 @@ void MainWindow::ChooseFont() {
 
 void MainWindow::HideOverlays() {
   for (std::string_view name : {face::kAboutPanel, face::kTipPanel, face::kFirstTip,
-                                face::kSecondTip, face::kThirdTip, face::kAboutText,
-                                face::kLogo}) {
+                                face::kSecondTip, face::kThirdTip, face::kAboutText, face::kLogo}) {
     controls_->Hide(name);
   }
 }
@@ -129,10 +136,17 @@ void MainWindow::ShowNextTip() {
   controls_->Show(face::kTipPanel);
   if (tipIndex_ == 3) tipIndex_ = 0;
   switch (tipIndex_) {
-    case 0: controls_->Show(face::kFirstTip); break;
-    case 1: controls_->Show(face::kSecondTip); break;
-    case 2: controls_->Show(face::kThirdTip); break;
-    default: break;
+    case 0:
+      controls_->Show(face::kFirstTip);
+      break;
+    case 1:
+      controls_->Show(face::kSecondTip);
+      break;
+    case 2:
+      controls_->Show(face::kThirdTip);
+      break;
+    default:
+      break;
   }
   ++tipIndex_;
 }

@@ -3,7 +3,9 @@
 namespace quillix {
 
 Program::Program(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd)
-    : dialogs_(dialogs), programEnd_(programEnd), splash_(dialogs, programEnd, [this] { Start(); }) {}
+    : dialogs_(dialogs),
+      programEnd_(programEnd),
+      splash_(dialogs, programEnd, [this] { Start(); }) {}
 
 void Program::Start() {
   splash_.Hide();

@@ -1,12 +1,14 @@
 // What assistive technology is handed for both windows: roles, spoken names, the Press
 // action and the display's text, read through Qt's accessibility interfaces.
+#include "accessibility.h"
+
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QSet>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "accessibility.h"
 #include "face_table.h"
 #include "program.h"
 #include "splash_table.h"
@@ -75,8 +77,8 @@ TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
     const char* name;
     std::span<const ControlRow> table;
   };
-  for (const Window& window : {Window{"Splash", splash::SplashTable},
-                               Window{"Main", face::FaceTable}}) {
+  for (const Window& window :
+       {Window{"Splash", splash::SplashTable}, Window{"Main", face::FaceTable}}) {
     SCOPED_TRACE(window.name);
     // The splash window while it is shown, then the calculator once started.
     if (window.table.data() == face::FaceTable.data()) Start();
@@ -88,12 +90,11 @@ TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
     for (const ControlRow& row : window.table) {
       SCOPED_TRACE(std::string(row.name));
       const bool button = row.action != FaceAction::None && !row.accessibleName.empty();
-      const bool text = row.kind == ControlKind::TextLabel ||
-                        row.kind == ControlKind::DisplayLabel;
+      const bool text = row.kind == ControlKind::TextLabel || row.kind == ControlKind::DisplayLabel;
       if (!button && !text) continue;
       ++listed;
-      const QString name = text && row.accessibleName.empty() ? Q(row.caption)
-                                                                : Q(row.accessibleName);
+      const QString name =
+          text && row.accessibleName.empty() ? Q(row.caption) : Q(row.accessibleName);
       QAccessibleInterface* child =
           ChildNamed(iface, button ? QAccessible::Button : QAccessible::StaticText, name);
       ASSERT_NE(nullptr, child);

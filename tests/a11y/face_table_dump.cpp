@@ -25,8 +25,8 @@ void PrintButtons(std::span<const quillix::ControlRow> table) {
   for (const quillix::ControlRow& row : table) {
     if (row.action == quillix::FaceAction::None || row.accessibleName.empty()) continue;
     std::cout << separator << "{\"name\": " << Quoted(row.accessibleName) << ", \"rect\": ["
-              << row.rect.x << ", " << row.rect.y << ", " << row.rect.w << ", "
-              << row.rect.h << "]}";
+              << row.rect.x << ", " << row.rect.y << ", " << row.rect.w << ", " << row.rect.h
+              << "]}";
     separator = ", ";
   }
   std::cout << ']';

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
-
 #include <cctype>
 #include <cstdint>
 #include <ostream>
@@ -43,7 +42,7 @@ TEST_P(PictureFile, HasItsFormAndSize) {
 
 std::vector<PictureCase> PictureCases() {
   const std::vector<PictureCase> oneX = {
-      {"MainFace", "jpeg", 600, 400}, {"SplashFace", "jpeg", 600, 400},
+      {"MainFace", "jpeg", 600, 400},   {"SplashFace", "jpeg", 600, 400},
       {"AboutPanel", "jpeg", 185, 379}, {"TipPanel", "jpeg", 185, 379},
       {"MakerLogo", "jpeg", 226, 100},
   };
@@ -80,8 +79,8 @@ int Read16(const QByteArray& b, int at) {
 }
 
 std::uint32_t Read32(const QByteArray& b, int at) {
-  return static_cast<std::uint32_t>(Read16(b, at)) |
-         static_cast<std::uint32_t>(Read16(b, at + 2)) << 16;
+  return static_cast<std::uint32_t>(Read16(b, at)) | static_cast<std::uint32_t>(Read16(b, at + 2))
+                                                         << 16;
 }
 
 // Every image is a 16-colour bitmap: the directory says so, and so does the bitmap header.
@@ -116,7 +115,8 @@ TEST_P(IconFile, HoldsSixteenColourImagesOfItsSizes) {
 TEST_P(IconFile, ReadsBackThroughQt) {
   const IconCase& c = GetParam();
   QImageReader reader(AssetPath(c.file), "ico");
-  ASSERT_EQ(static_cast<int>(c.sizes.size()), reader.imageCount()) << reader.errorString().toStdString();
+  ASSERT_EQ(static_cast<int>(c.sizes.size()), reader.imageCount())
+      << reader.errorString().toStdString();
   for (std::size_t i = 0; i < c.sizes.size(); ++i) {
     ASSERT_TRUE(reader.jumpToImage(static_cast<int>(i)));
     const QImage image = reader.read();
@@ -126,8 +126,7 @@ TEST_P(IconFile, ReadsBackThroughQt) {
     const int last = c.sizes[i] - 1;
     // Every icon is shaped: the hands stand free and the main icon has rounded corners.
     for (QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last)}) {
-      EXPECT_EQ(0, qAlpha(image.pixel(corner)))
-          << "corner " << corner.x() << "," << corner.y();
+      EXPECT_EQ(0, qAlpha(image.pixel(corner))) << "corner " << corner.x() << "," << corner.y();
     }
     // The middle is painted in every icon.
     EXPECT_EQ(255, qAlpha(image.pixel(c.sizes[i] / 2, c.sizes[i] / 2)));
@@ -137,7 +136,8 @@ TEST_P(IconFile, ReadsBackThroughQt) {
 // A pointer needs one clean dark line round it: every pixel of a hand's edge is black,
 // not a quantised blend of the hand and the ground.
 TEST(AssetsHandCursors, HaveABlackOutline) {
-  for (const IconCase& c : {IconCase{"HandCursor.ico", {32}}, IconCase{"GloveCursor.ico", {32, 16}}}) {
+  for (const IconCase& c :
+       {IconCase{"HandCursor.ico", {32}}, IconCase{"GloveCursor.ico", {32, 16}}}) {
     QImageReader reader(AssetPath(c.file), "ico");
     for (std::size_t i = 0; i < c.sizes.size(); ++i) {
       SCOPED_TRACE(c.file + " image " + std::to_string(i));
@@ -154,8 +154,7 @@ TEST(AssetsHandCursors, HaveABlackOutline) {
           if (clear(x, y)) continue;
           if (!(clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1))) continue;
           ++edge;
-          EXPECT_EQ(qRgb(0, 0, 0), image.pixel(x, y))
-              << "edge pixel " << x << "," << y;
+          EXPECT_EQ(qRgb(0, 0, 0), image.pixel(x, y)) << "edge pixel " << x << "," << y;
         }
       }
       EXPECT_GT(edge, 2 * n);
@@ -163,12 +162,12 @@ TEST(AssetsHandCursors, HaveABlackOutline) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Assets, IconFile,
-    testing::Values(IconCase{"MainIcon.ico", {32}}, IconCase{"HandCursor.ico", {32}},
-                    IconCase{"GloveCursor.ico", {32, 16}}),
-    [](const testing::TestParamInfo<IconCase>& info) {
-      return info.param.file.substr(0, info.param.file.find('.'));
-    });
+INSTANTIATE_TEST_SUITE_P(Assets, IconFile,
+                         testing::Values(IconCase{"MainIcon.ico", {32}},
+                                         IconCase{"HandCursor.ico", {32}},
+                                         IconCase{"GloveCursor.ico", {32, 16}}),
+                         [](const testing::TestParamInfo<IconCase>& info) {
+                           return info.param.file.substr(0, info.param.file.find('.'));
+                         });
 
 }  // namespace

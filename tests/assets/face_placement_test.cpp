@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <map>
 #include <ostream>
 #include <string>
@@ -45,7 +44,8 @@ const QImage& Picture(const std::string& stem, int scale) {
   static std::map<std::string, QImage> loaded;
   const std::string file = stem + (scale == 2 ? "@2x.jpg" : ".jpg");
   auto [it, inserted] = loaded.try_emplace(file);
-  if (inserted) it->second = QImage(QString(QUILLIX_ASSET_DIR) + "/" + QString::fromStdString(file));
+  if (inserted)
+    it->second = QImage(QString(QUILLIX_ASSET_DIR) + "/" + QString::fromStdString(file));
   return it->second;
 }
 
@@ -70,7 +70,9 @@ bool IsKeyBody(QRgb c) {
 
 bool IsWhite(QRgb c) { return qRed(c) >= 240 && qGreen(c) >= 240 && qBlue(c) >= 240; }
 
-bool IsOvalBlue(QRgb c) { return qBlue(c) > 110 && qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 30; }
+bool IsOvalBlue(QRgb c) {
+  return qBlue(c) > 110 && qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 30;
+}
 
 bool IsButtonWhite(QRgb c) {
   return qRed(c) > 190 && std::abs(qRed(c) - qGreen(c)) < 16 && std::abs(qGreen(c) - qBlue(c)) < 16;
@@ -111,8 +113,8 @@ TEST_P(PaintedSpot, ShowsWhatLiesUnderIt) {
     case Look::KeyWithCaption: {
       const Counts n = Sample(image, Middle(c.rect), c.scale, IsKeyBody);
       EXPECT_GE(n.ink, inkFloor) << "no caption in the middle of the hotspot";
-      EXPECT_GE(n.matching * 10, n.total * 3) << "too little key or oval: " << n.matching
-                                              << " of " << n.total;
+      EXPECT_GE(n.matching * 10, n.total * 3)
+          << "too little key or oval: " << n.matching << " of " << n.total;
       break;
     }
     case Look::WhiteDisplay: {

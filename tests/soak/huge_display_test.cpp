@@ -1,9 +1,9 @@
 // A display text of megabytes: the window must lay out only what can show of it.
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <cstdio>
 
 #include "face_table.h"

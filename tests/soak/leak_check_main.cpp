@@ -67,7 +67,8 @@ void PlayTheUser(Program& program, WindowInput& input) {
     input.Key(window, typed == '.' ? Qt::Key_Period : Qt::Key_0 + (typed - '0'), Qt::NoModifier,
               QString(QChar(typed)));
   }
-  for (std::string_view action : {"Label44", "Label45", "Label42", "Label37"}) {  // Tips About Font Quit
+  for (std::string_view action :
+       {"Label44", "Label45", "Label42", "Label37"}) {  // Tips About Font Quit
     input.Click(window, PointOn(face::FaceTable, action));
   }
 }
@@ -98,7 +99,8 @@ int main(int argc, char* argv[]) {
   const int status = QApplication::exec();
 
   const MainWindow* main = program.main();
-  const bool recoloured = main && main->controls().Label(face::kDigital).textColour() == soak::kChosenColour;
+  const bool recoloured =
+      main && main->controls().Label(face::kDigital).textColour() == soak::kChosenColour;
   std::printf("program ended with %d after %d answered dialogs; display '%s'%s\n", status, answered,
               main ? main->engine().display().text.c_str() : "", recoloured ? ", recoloured" : "");
   // At least the colour chooser and the quit question; Overflow may have come in between.

@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "message_watch.h"
 

@@ -2,14 +2,14 @@
 // whole Unicode range, delivered through the window system's entry points. After every event
 // the windows are checked against a model that feeds the same keys to an engine of its own
 // and follows the face table's hit test: what `digital` shows must be what the registers say.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -63,10 +63,10 @@ struct Model {
 };
 
 auto Registers(const CalcEngine& e) {
-  return std::make_tuple(e.display().text, e.display().visible, e.display().textColour,
-                         e.opName(), e.firstOperand(), e.secondOperand(), e.captureMark(),
-                         e.powerPending(), e.powerBase(), e.powerExponent(), e.memoryX(),
-                         e.memoryY(), e.operandCaptured());
+  return std::make_tuple(e.display().text, e.display().visible, e.display().textColour, e.opName(),
+                         e.firstOperand(), e.secondOperand(), e.captureMark(), e.powerPending(),
+                         e.powerBase(), e.powerExponent(), e.memoryX(), e.memoryY(),
+                         e.operandCaptured());
 }
 
 class WindowSoak {
@@ -166,8 +166,7 @@ int WindowSoak::ClickOnce() {
   // learns a dialog's answer only after the event.
   const bool plain = !target || target->action == FaceAction::Key ||
                      target->action == FaceAction::None || target->action == FaceAction::Tips ||
-                     target->action == FaceAction::About ||
-                     target->action == FaceAction::ExitPanel;
+                     target->action == FaceAction::About || target->action == FaceAction::ExitPanel;
   if (kind < 10 && plain) {
     std::snprintf(event, sizeof event, "double click at (%d, %d)", at.x(), at.y());
     lastEvent = event;
@@ -252,10 +251,12 @@ void WindowSoak::TypeOnce() {
   } else if (kind < 52) {
     // Keys that type control characters or nothing.
     static constexpr std::pair<int, char16_t> kSpecial[] = {
-        {Qt::Key_Return, u'\r'}, {Qt::Key_Enter, u'\r'},   {Qt::Key_Tab, u'\t'},
-        {Qt::Key_Backspace, u'\b'}, {Qt::Key_Escape, 0x1b}, {Qt::Key_Delete, 0x7f},
-        {Qt::Key_F1, 0},         {Qt::Key_Menu, 0},        {Qt::Key_Shift, 0},
-        {Qt::Key_Space, u' '},   {Qt::Key_Insert, 0},      {Qt::Key_Copy, 0}};
+        {Qt::Key_Return, u'\r'}, {Qt::Key_Enter, u'\r'},
+        {Qt::Key_Tab, u'\t'},    {Qt::Key_Backspace, u'\b'},
+        {Qt::Key_Escape, 0x1b},  {Qt::Key_Delete, 0x7f},
+        {Qt::Key_F1, 0},         {Qt::Key_Menu, 0},
+        {Qt::Key_Shift, 0},      {Qt::Key_Space, u' '},
+        {Qt::Key_Insert, 0},     {Qt::Key_Copy, 0}};
     const auto& [code, character] =
         kSpecial[std::uniform_int_distribution<std::size_t>(0, std::size(kSpecial) - 1)(random_)];
     key = code;
@@ -286,8 +287,8 @@ void WindowSoak::TypeOnce() {
     if (chance(0.1)) modifiers |= Qt::KeypadModifier;
   }
   char event[96];
-  std::snprintf(event, sizeof event, "key 0x%x modifiers 0x%x text of %d units, first 0x%x",
-                key, static_cast<unsigned>(modifiers.toInt()), static_cast<int>(text.size()),
+  std::snprintf(event, sizeof event, "key 0x%x modifiers 0x%x text of %d units, first 0x%x", key,
+                static_cast<unsigned>(modifiers.toInt()), static_cast<int>(text.size()),
                 text.isEmpty() ? 0u : static_cast<unsigned>(text.front().unicode()));
   lastEvent = event;
   QWindow* window = Window();
@@ -342,8 +343,8 @@ bool WindowSoak::Agrees() {
   if (Registers(engine) != Registers(model_.engine)) return fail("registers differ from model");
   const platform::LabelControl& digital = main->controls().Label(face::kDigital);
   if (digital.text() != QString::fromStdString(engine.display().text)) {
-    return fail("digital shows '" + digital.text().left(80).toStdString() + "' but display holds '" +
-                engine.display().text.substr(0, 80) + "'");
+    return fail("digital shows '" + digital.text().left(80).toStdString() +
+                "' but display holds '" + engine.display().text.substr(0, 80) + "'");
   }
   if (digital.isHidden() == engine.display().visible) return fail("digital visibility");
   if (digital.textColour() != ToQColor(engine.display().textColour)) return fail("digital colour");
@@ -410,7 +411,8 @@ TEST(WindowSoak, RandomClicksAndCharactersKeepTheDisplayTrueToTheRegisters) {
   const std::size_t warm = rss.size() / 5;
   const auto [low, high] = std::minmax_element(rss.begin() + warm, rss.end());
   const std::int64_t growth = rss.back() - rss[warm];
-  std::printf("resident: %" PRId64 " KiB after warm-up, %" PRId64 " KiB at the end "
+  std::printf("resident: %" PRId64 " KiB after warm-up, %" PRId64
+              " KiB at the end "
               "(growth %" PRId64 " KiB, range %" PRId64 " KiB over the last 80%%)\n",
               rss[warm], rss.back(), growth, *high - *low);
   if (!kSanitized) {

@@ -1,11 +1,11 @@
 // The windows as built from their tables: controls, stacking, pointers, fonts, and where a
 // real click lands.
+#include <gtest/gtest.h>
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <set>
@@ -40,7 +40,8 @@ const WindowCase kWindows[] = {
 struct RecordingWindow {
   explicit RecordingWindow(const WindowCase& window)
       : form(window.clientArea, "Form1", QIcon()),
-        controls(form, window.table, [this](const ControlRow& row) { clicked.push_back(row.name); }) {
+        controls(form, window.table,
+                 [this](const ControlRow& row) { clicked.push_back(row.name); }) {
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
   }
@@ -132,7 +133,8 @@ std::vector<QPoint> ProbePoints(std::span<const ControlRow> table, QSize clientA
   }
   std::vector<QPoint> inside;
   for (const auto& [x, y] : points) {
-    if (x >= 0 && y >= 0 && x < clientArea.width() && y < clientArea.height()) inside.emplace_back(x, y);
+    if (x >= 0 && y >= 0 && x < clientArea.width() && y < clientArea.height())
+      inside.emplace_back(x, y);
   }
   return inside;
 }

@@ -1,15 +1,16 @@
 // The calculator window driven as a user would: clicks at client points and typed keys.
+#include "main_window.h"
+
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <tuple>
 
 #include "assets.h"
 #include "face_table.h"
-#include "main_window.h"
 #include "window_test_support.h"
 
 namespace quillix {
@@ -24,7 +25,9 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
   }
 
-  void Click(std::string_view name) { testing::ClickAt(main_.form(), PointOn(face::FaceTable, name)); }
+  void Click(std::string_view name) {
+    testing::ClickAt(main_.form(), PointOn(face::FaceTable, name));
+  }
   void ClickAt(QPoint point) { testing::ClickAt(main_.form(), point); }
   void ClickKeys(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) Click(name);
@@ -38,9 +41,11 @@ class MainWindowTest : public ::testing::Test {
   // Which overlays are shown, in the order HideOverlays hides them.
   std::string Overlays() const {
     std::string shown;
-    for (std::string_view name : {face::kAboutPanel, face::kTipPanel, face::kFirstTip,
-                                  face::kSecondTip, face::kThirdTip, face::kAboutText, face::kLogo}) {
-      if (main_.controls().IsShown(name)) shown += std::string(shown.empty() ? "" : " ") + std::string(name);
+    for (std::string_view name :
+         {face::kAboutPanel, face::kTipPanel, face::kFirstTip, face::kSecondTip, face::kThirdTip,
+          face::kAboutText, face::kLogo}) {
+      if (main_.controls().IsShown(name))
+        shown += std::string(shown.empty() ? "" : " ") + std::string(name);
     }
     return shown;
   }
@@ -89,7 +94,8 @@ TEST_F(MainWindowTest, ClickedKeysCalculate) {
 }
 
 TEST_F(MainWindowTest, SecondPressOfADoubleClickCountsAsAnotherClick) {
-  QTest::mouseDClick(main_.form().windowHandle(), Qt::LeftButton, {}, PointOn(face::FaceTable, "Label23"));
+  QTest::mouseDClick(main_.form().windowHandle(), Qt::LeftButton, {},
+                     PointOn(face::FaceTable, "Label23"));
   EXPECT_EQ(QString("77"), Display());
 }
 
@@ -226,7 +232,8 @@ TEST_F(MainWindowTest, LongTextShrinksThenShowsItsEndAndStaysWholeElsewhere) {
   const QString shown = digital.ShownText();
   EXPECT_TRUE(shown.startsWith(QChar(0x2026))) << shown.toStdString();
   EXPECT_TRUE(longText.endsWith(shown.mid(1))) << shown.toStdString();
-  EXPECT_GE(QFontInfo(digital.FittedFont()).pixelSize(), platform::LabelControl::kSmallestPixelSize);
+  EXPECT_GE(QFontInfo(digital.FittedFont()).pixelSize(),
+            platform::LabelControl::kSmallestPixelSize);
   EXPECT_LE(QFontMetrics(digital.FittedFont()).horizontalAdvance(shown), digital.width());
   EXPECT_EQ(longText, digital.toolTip());
 }

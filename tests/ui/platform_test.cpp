@@ -1,6 +1,7 @@
 // Pieces of the forms runtime that the windows lean on.
-#include <QKeyEvent>
 #include <gtest/gtest.h>
+
+#include <QKeyEvent>
 
 #include "form.h"
 #include "label_control.h"

@@ -1,10 +1,11 @@
 // The real Qt dialogs, answered by the test the way a user would: a click on a button.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "face_table.h"
 #include "main_window.h"

@@ -1,6 +1,7 @@
 // The program's start on the splash window and the way to the calculator or the end.
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "program.h"
 #include "window_test_support.h"

@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 // The windows need a QApplication, made once for the whole run; headless unless told otherwise.
 int main(int argc, char* argv[]) {

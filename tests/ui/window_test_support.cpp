@@ -1,9 +1,10 @@
 #include "window_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 namespace quillix::testing {
 

@@ -1,7 +1,6 @@
 #include "ico_writer.h"
 
 #include <QFile>
-
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -13,9 +12,8 @@ namespace {
 // The classic 16-colour palette: every colour the icons need (blue, magenta, red, greys,
 // yellow, olive, cyan, white, black) is in it.
 constexpr std::array<QRgb, 16> kPalette = {
-    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
-    0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
-    0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
+    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
+    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
 };
 
 unsigned char Nearest(QRgb c) {
@@ -81,7 +79,8 @@ QByteArray BitmapOf(const IndexedIcon& icon) {
   for (int y = n - 1; y >= 0; --y) {
     QByteArray row(andStride, '\0');
     for (int x = 0; x < n; ++x) {
-      if (icon.transparent[at(x, y)]) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+      if (icon.transparent[at(x, y)])
+        row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
     }
     out.append(row);
   }

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <vector>
 
 // Writes icon files whose images are 16-colour (4 bits a pixel) bitmaps with a 1-bit

@@ -1,11 +1,10 @@
 #include "jpeg_writer.h"
 
-#include <QFile>
+#include <jpeglib.h>
 
+#include <QFile>
 #include <cstdio>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace quillix::paint {
 

@@ -4,7 +4,6 @@
 // PNGs named preview-*, for checking by eye.
 #include <QDir>
 #include <QGuiApplication>
-
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -57,9 +56,8 @@ int main(int argc, char** argv) {
   }
 
   const std::vector<Picture> pictures = {
-      {"MainFace", PaintMainFace},   {"SplashFace", PaintSplashFace},
-      {"AboutPanel", PaintAboutPanel}, {"TipPanel", PaintTipPanel},
-      {"MakerLogo", PaintMakerLogo},
+      {"MainFace", PaintMainFace}, {"SplashFace", PaintSplashFace}, {"AboutPanel", PaintAboutPanel},
+      {"TipPanel", PaintTipPanel}, {"MakerLogo", PaintMakerLogo},
   };
   bool ok = true;
   for (const Picture& picture : pictures) {

@@ -1,6 +1,5 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -29,8 +28,8 @@ const QColor kOvalRed(226, 16, 24);
 enum class KeyFamily { MenusOval, AdvancedOval, ScientificOval, PadKey };
 
 KeyFamily FamilyOf(const Rect& r) {
-  if (r.x < kBody.left()) return r.x < kMenusStrip.right() - 10 ? KeyFamily::MenusOval
-                                                                : KeyFamily::AdvancedOval;
+  if (r.x < kBody.left())
+    return r.x < kMenusStrip.right() - 10 ? KeyFamily::MenusOval : KeyFamily::AdvancedOval;
   return r.y < kScientificBay.bottom() ? KeyFamily::ScientificOval : KeyFamily::PadKey;
 }
 
@@ -56,8 +55,9 @@ QColor SwirlAt(double x, double y) {
   const QColor red(222, 34, 72);
   const double third = u * 3.0;
   const double t = (1 - std::cos((third - std::floor(third)) * std::numbers::pi)) / 2;
-  QColor c = third < 1 ? Mix(magenta, pink, t) : third < 2 ? Mix(pink, red, t)
-                                                           : Mix(red, magenta, t);
+  QColor c = third < 1   ? Mix(magenta, pink, t)
+             : third < 2 ? Mix(pink, red, t)
+                         : Mix(red, magenta, t);
   const double pale = std::pow(std::clamp((x / 600.0 + y / 400.0) / 2.0, 0.0, 1.0), 1.6);
   return Mix(c, QColor(255, 232, 244), pale * 0.7);
 }
@@ -191,15 +191,16 @@ void PaintKeys(QPainter& p, const Canvas& canvas) {
     const QPointF centre = CentreOf(c.rect);
     switch (FamilyOf(c.rect)) {
       case KeyFamily::MenusOval:
-        PaintOvalKey(p, canvas, QRectF(0, 0, 49, 16).translated(kMenusStrip.center().x() - 24.5,
-                                                                centre.y() - 8),
-                     caption, QColor(150, 214, 255), 11);
+        PaintOvalKey(
+            p, canvas,
+            QRectF(0, 0, 49, 16).translated(kMenusStrip.center().x() - 24.5, centre.y() - 8),
+            caption, QColor(150, 214, 255), 11);
         break;
       case KeyFamily::AdvancedOval:
-        PaintOvalKey(p, canvas,
-                     QRectF(0, 0, 49, 16).translated(kAdvancedStrip.center().x() - 24.5,
-                                                     centre.y() - 8),
-                     caption, QColor(70, 230, 90), 11);
+        PaintOvalKey(
+            p, canvas,
+            QRectF(0, 0, 49, 16).translated(kAdvancedStrip.center().x() - 24.5, centre.y() - 8),
+            caption, QColor(70, 230, 90), 11);
         break;
       case KeyFamily::ScientificOval:
         PaintOvalKey(p, canvas, QRectF(centre.x() - 22.5, centre.y() - 7.5, 45, 15), caption,

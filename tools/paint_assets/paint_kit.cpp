@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -53,7 +52,8 @@ void BoxBlurPass(QImage& image, int radius, bool horizontal) {
       return (i < 0 || i >= length) ? kClear : line[static_cast<std::size_t>(i)];
     };
     for (int i = -radius; i <= radius; ++i) {
-      for (int k = 0; k < 4; ++k) sum[static_cast<std::size_t>(k)] += at(i)[static_cast<std::size_t>(k)];
+      for (int k = 0; k < 4; ++k)
+        sum[static_cast<std::size_t>(k)] += at(i)[static_cast<std::size_t>(k)];
     }
     for (int i = 0; i < length; ++i) {
       pixel(i) = qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
@@ -172,9 +172,8 @@ void GlowFill(QPainter& painter, const Canvas& canvas, const QPainterPath& shape
   painter.fillPath(shape, fill);
 }
 
-void CrispCaption(QPainter& painter, const Canvas& canvas, const QString& text,
-                  const QFont& font, QPointF centre, QColor ink, QColor halo, Upright upright,
-                  double haloWidth) {
+void CrispCaption(QPainter& painter, const Canvas& canvas, const QString& text, const QFont& font,
+                  QPointF centre, QColor ink, QColor halo, Upright upright, double haloWidth) {
   // Drawn in device pixels with a font of the device size, so the hinting fits the glyphs
   // to the grid the picture is stored in.
   QFont device = font;
@@ -199,8 +198,8 @@ void CrispCaption(QPainter& painter, const Canvas& canvas, const QString& text,
                       static_cast<int>(std::lround(target.y())));
   const double reach = haloWidth * canvas.scale;
   const int margin = static_cast<int>(std::ceil(reach)) + 2;
-  const QRect area = inkBox.translated(origin).toAlignedRect().adjusted(-margin, -margin, margin,
-                                                                     margin);
+  const QRect area =
+      inkBox.translated(origin).toAlignedRect().adjusted(-margin, -margin, margin, margin);
   QImage glyphs(area.size(), QImage::Format_ARGB32_Premultiplied);
   glyphs.fill(Qt::transparent);
   {
@@ -246,8 +245,8 @@ void CrispCaption(QPainter& painter, const Canvas& canvas, const QString& text,
   painter.restore();
 }
 
-void SoftShadow(QPainter& painter, const Canvas& canvas, const QPainterPath& shape,
-                QPointF offset, QColor colour, double radius) {
+void SoftShadow(QPainter& painter, const Canvas& canvas, const QPainterPath& shape, QPointF offset,
+                QColor colour, double radius) {
   DrawBlurred(painter, canvas, shape.boundingRect().translated(offset), radius,
               [&](QPainter& lp) { lp.fillPath(shape.translated(offset), colour); });
 }

@@ -8,7 +8,6 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
-
 #include <functional>
 
 // Drawing helpers shared by the pictures: every picture is drawn in design pixels and
@@ -59,13 +58,12 @@ enum class Upright { Ink, CapitalLine };
 // and left edge), centred on `centre` across by their ink, ringed by a crisp `halo` about
 // `haloWidth` design pixels wide. The halo is grown from the glyphs pixel by pixel rather
 // than blurred, so it separates the ink from a busy ground without smearing into it.
-void CrispCaption(QPainter& painter, const Canvas& canvas, const QString& text,
-                  const QFont& font, QPointF centre, QColor ink, QColor halo, Upright upright,
-                  double haloWidth = 1.0);
+void CrispCaption(QPainter& painter, const Canvas& canvas, const QString& text, const QFont& font,
+                  QPointF centre, QColor ink, QColor halo, Upright upright, double haloWidth = 1.0);
 
 // A soft shadow of `shape`, moved by `offset`.
-void SoftShadow(QPainter& painter, const Canvas& canvas, const QPainterPath& shape,
-                QPointF offset, QColor colour, double radius);
+void SoftShadow(QPainter& painter, const Canvas& canvas, const QPainterPath& shape, QPointF offset,
+                QColor colour, double radius);
 
 // A glossy oval: a saturated body with a darker rim and a white sheen on its upper half.
 void GlossyOval(QPainter& painter, QRectF box, QColor body);

@@ -56,8 +56,8 @@ QImage PaintPanel(double scale, const PanelLook& look) {
     lp.setBrush(Qt::white);
     lp.drawRoundedRect(card.adjusted(9, 9, -9, -9), 10, 10);
   });
-  GlowFill(p, canvas, TextPath(look.heading, FontOf(Face::SerifBold, look.headingSize),
-                               look.headingCentre),
+  GlowFill(p, canvas,
+           TextPath(look.heading, FontOf(Face::SerifBold, look.headingSize), look.headingCentre),
            look.headingColour, QColor(200, 210, 255), 2.0);
   PaintExitOval(p, canvas, look.exitColour);
   p.end();

@@ -1,6 +1,5 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -86,7 +85,8 @@ const std::array kFigures = {
 
 void PaintFigures(QPainter& p, const Canvas& canvas) {
   for (const Figure& f : kFigures) {
-    QPainterPath glyph = TextPath(QString::fromUtf8(f.text), FontOf(Face::SansBold, f.size), {0, 0});
+    QPainterPath glyph =
+        TextPath(QString::fromUtf8(f.text), FontOf(Face::SansBold, f.size), {0, 0});
     glyph = QTransform().translate(f.centre.x(), f.centre.y()).rotate(f.angle).map(glyph);
     SoftShadow(p, canvas, glyph, {2, 3}, QColor(60, 0, 30, 120), 2.5);
     p.setPen(QPen(f.colour.darker(160), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

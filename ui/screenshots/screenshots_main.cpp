@@ -82,8 +82,8 @@ int main(int argc, char* argv[]) {
               qPrintable(QFontInfo(main.font()).family()), QFontInfo(main.font()).pixelSize(),
               qPrintable(QFontInfo(buttonFont).family()), QFontInfo(buttonFont).pixelSize());
 
-  for (std::string_view key : {"Label18", "Label19", "Label35", "Label29", "Label33", "Label21",
-                               "Label34"}) {
+  for (std::string_view key :
+       {"Label18", "Label19", "Label35", "Label29", "Label33", "Label21", "Label34"}) {
     ClickAt(main, CentreOf(key));  // 1 2 . 5 x 4 =
   }
   ok &= Save(main, folder, "main-result.png");
