@@ -1,5 +1,6 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -159,8 +160,10 @@ void PaintOvalKey(QPainter& p, const Canvas& canvas, QRectF oval, const QString&
                Upright::CapitalLine);
 }
 
+constexpr double kPadShadow = 2.0;
+
 void PaintPadKey(QPainter& p, const Canvas& canvas, QRectF key, const QString& caption) {
-  BevelKey(p, key, 2.0);
+  BevelKey(p, key, kPadShadow);
   const double size = caption == "." ? 26 : 19;
   const QFont font = FontOf(Face::SansBold, size);
   // The soft glow alone, then the characters crisp on top of it.
@@ -170,7 +173,7 @@ void PaintPadKey(QPainter& p, const Canvas& canvas, QRectF key, const QString& c
 }
 
 // Keys of one visual row share one height when their hotspots differ by a few pixels, so
-// the pad looks even while each key still covers the middle of its own hotspot.
+// the pad looks as even as their hotspots allow (see InsideHotspot).
 double PadRowCentre(const Rect& r) {
   double sum = 0;
   int count = 0;
@@ -184,6 +187,14 @@ double PadRowCentre(const Rect& r) {
   return sum / count;
 }
 
+// Moves a painted key, with the shadow of `shadowDepth` under it, the least distance that
+// brings it wholly inside its hotspot, so that every pixel of it takes the key's clicks.
+QRectF InsideHotspot(QRectF key, const Rect& r, double shadowDepth = 0.0) {
+  key.moveLeft(std::clamp(key.left(), double(r.x), r.x + r.w - key.width()));
+  key.moveTop(std::clamp(key.top(), double(r.y), r.y + r.h - key.height() - shadowDepth));
+  return key;
+}
+
 void PaintKeys(QPainter& p, const Canvas& canvas) {
   for (const ControlRow& c : FaceTable) {
     if (c.kind != ControlKind::Hotspot || c.action == FaceAction::ExitPanel) continue;
@@ -191,9 +202,13 @@ void PaintKeys(QPainter& p, const Canvas& canvas) {
     const QPointF centre = CentreOf(c.rect);
     switch (FamilyOf(c.rect)) {
       case KeyFamily::MenusOval:
+        // 45 wide: the Tips hotspot ends 14 px short of the strip's right edge, and an oval
+        // moved inside it must still keep clear of the strip's left edge.
         PaintOvalKey(
             p, canvas,
-            QRectF(0, 0, 49, 16).translated(kMenusStrip.center().x() - 24.5, centre.y() - 8),
+            InsideHotspot(
+                QRectF(0, 0, 45, 16).translated(kMenusStrip.center().x() - 22.5, centre.y() - 8),
+                c.rect),
             caption, QColor(150, 214, 255), 11);
         break;
       case KeyFamily::AdvancedOval:
@@ -209,7 +224,9 @@ void PaintKeys(QPainter& p, const Canvas& canvas) {
       case KeyFamily::PadKey: {
         const double rowCentre = PadRowCentre(c.rect);
         const double width = c.rect.w - 4.0;
-        PaintPadKey(p, canvas, QRectF(centre.x() - width / 2, rowCentre - 15.5, width, 29),
+        PaintPadKey(p, canvas,
+                    InsideHotspot(QRectF(centre.x() - width / 2, rowCentre - 15.5, width, 29),
+                                  c.rect, kPadShadow),
                     caption);
         break;
       }

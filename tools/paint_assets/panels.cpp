@@ -19,11 +19,12 @@ struct PanelLook {
 };
 
 // The half oval at the lower right that closes the panel; it is cut by the card's right
-// edge, and its hotspots cover panel pixels 112..184 x 288..376.
+// edge. Its two hotspots cover panel pixels 136..184 x 288..376 and 112..144 x 304..376,
+// and the oval with its shadow stays inside them, so all of it takes the click.
 void PaintExitOval(QPainter& p, const Canvas& canvas, QColor ink) {
-  const QPointF centre(186, 332.5);
-  const double rx = 78;
-  const double ry = 46;
+  const QPointF centre(186, 331);
+  const double rx = 72;
+  const double ry = 42;
   QPainterPath oval;
   oval.addEllipse(centre, rx, ry);
   SoftShadow(p, canvas, oval, {-2, 2}, QColor(0, 0, 80, 120), 3);
