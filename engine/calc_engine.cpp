@@ -92,56 +92,58 @@ KeyOutcome CalcEngine::PressKey(KeyId key) noexcept {
 }
 
 Result<CalcValue> CalcEngine::DisplayNumber() const {
-  const Result<double> number = ReadDisplayNumber(display_.text);
+  const Result<double> number = ReadDisplayNumber(registers_.display.text);
   if (!number.ok()) return number.fault();
   return CalcValue::Double(number.value());
 }
 
 KeyOutcome CalcEngine::ShowResult(const Result<double>& result) {
   if (!result.ok()) return result.fault();
-  display_.text = FormatDouble(result.value());
+  registers_.display.text = FormatDouble(result.value());
   return {};
 }
 
-void CalcEngine::AppendEntryCharacter(char character) { display_.text.push_back(character); }
+void CalcEngine::AppendEntryCharacter(char character) {
+  registers_.display.text.push_back(character);
+}
 
-void CalcEngine::ClearEntry() { display_.text.clear(); }
+void CalcEngine::ClearEntry() { registers_.display.text.clear(); }
 
 void CalcEngine::SwitchDisplay() {
-  display_.visible = !display_.visible;
-  display_.text.clear();
+  registers_.display.visible = !registers_.display.visible;
+  registers_.display.text.clear();
 }
 
 KeyOutcome CalcEngine::StartOperation(std::string_view operationWord) {
   const Result<CalcValue> number = DisplayNumber();
   if (!number.ok()) return number.fault();
-  opName_ = operationWord;
-  firstOperand_ = number.value();
-  display_.text.clear();
+  registers_.opName = operationWord;
+  registers_.firstOperand = number.value();
+  registers_.display.text.clear();
   // A new calculation keeps its own operand at its first equals.
-  operandCaptured_ = false;
+  registers_.operandCaptured = false;
   return {};
 }
 
 KeyOutcome CalcEngine::StartPower() {
-  if (!powerPending_.EqualsNumber(0.0)) return {};
+  if (!registers_.powerPending.EqualsNumber(0.0)) return {};
   const Result<CalcValue> base = DisplayNumber();
   if (!base.ok()) return base.fault();
-  powerBase_ = base.value();
-  display_.text.clear();
-  powerPending_ = CalcValue::Integer(1);
+  registers_.powerBase = base.value();
+  registers_.display.text.clear();
+  registers_.powerPending = CalcValue::Integer(1);
   return {};
 }
 
 KeyOutcome CalcEngine::Equals() {
-  if (powerPending_.EqualsNumber(1.0)) return FinishPower();
+  if (registers_.powerPending.EqualsNumber(1.0)) return FinishPower();
   return RepeatableOperation();
 }
 
 KeyOutcome CalcEngine::FinishPower() {
   const Result<CalcValue> exponentRead = DisplayNumber();
   if (!exponentRead.ok()) return exponentRead.fault();
-  const double base = powerBase_.AsDouble();
+  const double base = registers_.powerBase.AsDouble();
   const double exponent = exponentRead.value().AsDouble();
   if (base < 0.0 && exponent != std::trunc(exponent))
     return ArithmeticFault{FaultKind::InvalidArgument};
@@ -150,21 +152,21 @@ KeyOutcome CalcEngine::FinishPower() {
   if (std::isnan(power)) return ArithmeticFault{FaultKind::InvalidArgument};
   if (std::isinf(power)) return ArithmeticFault{FaultKind::Overflow};
 
-  powerExponent_ = exponentRead.value();
-  display_.text = FormatValue(CalcValue::Double(power));
-  powerPending_ = CalcValue::Integer(0);
+  registers_.powerExponent = exponentRead.value();
+  registers_.display.text = FormatValue(CalcValue::Double(power));
+  registers_.powerPending = CalcValue::Integer(0);
   return {};
 }
 
 KeyOutcome CalcEngine::RepeatableOperation() {
   Result<CalcValue> (*combine)(const CalcValue&, const CalcValue&) = nullptr;
-  if (opName_ == kDivision) {
+  if (registers_.opName == kDivision) {
     combine = Divide;
-  } else if (opName_ == kAddition) {
+  } else if (registers_.opName == kAddition) {
     combine = Add;
-  } else if (opName_ == kSubtraction) {
+  } else if (registers_.opName == kSubtraction) {
     combine = Subtract;
-  } else if (opName_ == kMultiplication) {
+  } else if (registers_.opName == kMultiplication) {
     combine = Multiply;
   } else {
     return {};  // no operator key yet
@@ -172,18 +174,18 @@ KeyOutcome CalcEngine::RepeatableOperation() {
 
   const Result<CalcValue> displayNumber = DisplayNumber();
   if (!displayNumber.ok()) return displayNumber.fault();
-  const Result<CalcValue> result = combine(firstOperand_, displayNumber.value());
+  const Result<CalcValue> result = combine(registers_.firstOperand, displayNumber.value());
   if (!result.ok()) return result.fault();
 
   // The first equals of a calculation keeps its display number; every later equals
   // combines that kept number with the result on the display.
-  if (!operandCaptured_) {
-    secondOperand_ = displayNumber.value();
-    operandCaptured_ = true;
+  if (!registers_.operandCaptured) {
+    registers_.secondOperand = displayNumber.value();
+    registers_.operandCaptured = true;
   }
-  captureMark_ = CalcValue::Integer(2);
-  display_.text = FormatValue(result.value());  // a Double: the display number is one
-  firstOperand_ = secondOperand_;
+  registers_.captureMark = CalcValue::Integer(2);
+  registers_.display.text = FormatValue(result.value());  // a Double: the display number is one
+  registers_.firstOperand = registers_.secondOperand;
   return {};
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "calc_value.h"
 #include "display.h"
 #include "key_id.h"
 #include "key_outcome.h"
+#include "registers.h"
 #include "result.h"
 
 namespace quillix {
@@ -20,21 +19,10 @@ class CalcEngine {
 
   KeyOutcome PressKey(KeyId key) noexcept;
 
-  const Display& display() const { return display_; }
-  void SetTextColour(Rgb colour) { display_.textColour = colour; }
+  const Display& display() const { return registers_.display; }
+  void SetTextColour(Rgb colour) { registers_.display.textColour = colour; }
 
-  // Read access to the registers.
-  const std::string& opName() const { return opName_; }
-  const CalcValue& firstOperand() const { return firstOperand_; }
-  const CalcValue& secondOperand() const { return secondOperand_; }
-  const CalcValue& captureMark() const { return captureMark_; }
-  const CalcValue& powerPending() const { return powerPending_; }
-  const CalcValue& powerBase() const { return powerBase_; }
-  const CalcValue& powerExponent() const { return powerExponent_; }
-  const CalcValue& memoryX() const { return memoryX_; }
-  std::int32_t memoryY() const { return memoryY_; }
-  // Whether the current calculation has already kept its operand for repeated equals.
-  bool operandCaptured() const { return operandCaptured_; }
+  const Registers& registers() const { return registers_; }
 
  private:
   // Entry, operators, equals and power (calc_engine.cpp).
@@ -62,17 +50,7 @@ class CalcEngine {
   // Shows a number computed by a key, or passes its fault on with nothing changed.
   KeyOutcome ShowResult(const Result<double>& result);
 
-  Display display_;
-  std::string opName_;
-  CalcValue firstOperand_ = CalcValue::Integer(0);
-  CalcValue secondOperand_;
-  CalcValue captureMark_;
-  CalcValue powerPending_;
-  CalcValue powerBase_;
-  CalcValue powerExponent_;
-  CalcValue memoryX_;
-  std::int32_t memoryY_ = 0;
-  bool operandCaptured_ = false;
+  Registers registers_;
 };
 
 }  // namespace quillix

@@ -17,6 +17,7 @@ struct Display {
   std::string text;
   bool visible = true;
   Rgb textColour{};  // black, the default label text colour
+  friend bool operator==(const Display&, const Display&) = default;
 };
 
 }  // namespace quillix

@@ -24,7 +24,7 @@ Result<double> PositiveArgument(double x) {
 }  // namespace
 
 KeyOutcome CalcEngine::ApplyScientific(ScientificFunction function) {
-  const Result<double> read = ReadDisplayNumber(display_.text);
+  const Result<double> read = ReadDisplayNumber(registers_.display.text);
   if (!read.ok()) return read.fault();
   const double x = read.value();
   switch (function) {
@@ -56,10 +56,10 @@ KeyOutcome CalcEngine::ApplyScientific(ScientificFunction function) {
 }
 
 KeyOutcome CalcEngine::Factorial() {
-  const Result<double> read = ReadDisplayNumber(display_.text);
+  const Result<double> read = ReadDisplayNumber(registers_.display.text);
   if (!read.ok()) return read.fault();
   const double n = read.value();
-  captureMark_ = CalcValue::Double(n);
+  registers_.captureMark = CalcValue::Double(n);
   if (n > kLargestFactorialArgument) return MessageRequest{"Overflow"};
 
   // The factors run from 1 up to the whole part of n; below 1 the product stays 1.
@@ -69,52 +69,52 @@ KeyOutcome CalcEngine::Factorial() {
     // Cannot fault: 170! is within the double range.
     product = Multiply(CalcValue::Integer(counter), product).value();
   }
-  display_.text = FormatValue(product);
+  registers_.display.text = FormatValue(product);
   return {};
 }
 
 KeyOutcome CalcEngine::StoreX() {
   const Result<CalcValue> number = DisplayNumber();
   if (!number.ok()) return number.fault();
-  memoryX_ = number.value();
+  registers_.memoryX = number.value();
   return {};
 }
 
 KeyOutcome CalcEngine::StoreY() {
-  const Result<double> read = ReadDisplayNumber(display_.text);
+  const Result<double> read = ReadDisplayNumber(registers_.display.text);
   if (!read.ok()) return read.fault();
   const Result<std::int32_t> rounded = RoundToLong(read.value());
   if (!rounded.ok()) return rounded.fault();
-  memoryY_ = rounded.value();
+  registers_.memoryY = rounded.value();
   return {};
 }
 
 KeyOutcome CalcEngine::RecallX() {
-  display_.text = FormatValue(memoryX_);
-  firstOperand_ = memoryX_;
+  registers_.display.text = FormatValue(registers_.memoryX);
+  registers_.firstOperand = registers_.memoryX;
   // The recalled number starts a calculation of its own, like an operator key.
-  operandCaptured_ = false;
+  registers_.operandCaptured = false;
   return {};
 }
 
 KeyOutcome CalcEngine::RecallY() {
-  display_.text = FormatLong(memoryY_);
-  firstOperand_ = CalcValue::Long(memoryY_);
-  operandCaptured_ = false;
+  registers_.display.text = FormatLong(registers_.memoryY);
+  registers_.firstOperand = CalcValue::Long(registers_.memoryY);
+  registers_.operandCaptured = false;
   return {};
 }
 
 KeyOutcome CalcEngine::ConvertToBase(int base) {
-  const Result<std::string> digits = WholeNumberInBase(display_.text, base);
+  const Result<std::string> digits = WholeNumberInBase(registers_.display.text, base);
   if (!digits.ok()) return digits.fault();
-  display_.text = digits.value();
+  registers_.display.text = digits.value();
   return {};
 }
 
 KeyOutcome CalcEngine::ConvertFromBinary() {
-  const Result<std::int32_t> number = ReadBinaryText(display_.text);
+  const Result<std::int32_t> number = ReadBinaryText(registers_.display.text);
   if (!number.ok()) return number.fault();
-  display_.text = FormatLong(number.value());
+  registers_.display.text = FormatLong(number.value());
   return {};
 }
 

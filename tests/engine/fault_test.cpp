@@ -26,10 +26,10 @@ TEST_P(FaultLeavesEverything, DisplayAndRegistersUnchanged) {
   CalcEngine engine;
   PressKeys(engine, kBusyState);
   PressKeys(engine, c.setup);
-  const EngineState before = StateOf(engine);
+  const Registers before = engine.registers();
   const KeyOutcome outcome = PressKeys(engine, c.faultKey);
   EXPECT_EQ(DescribeOutcome(outcome), DescribeOutcome(ArithmeticFault{c.kind}));
-  EXPECT_EQ(StateOf(engine), before);
+  EXPECT_EQ(engine.registers(), before);
 }
 
 const std::string kTooLong(400, '9');
@@ -70,10 +70,10 @@ TEST(FactorialMessage, OnlyCaptureMarkChanges) {
   CalcEngine engine;
   PressKeys(engine, kBusyState);
   PressKeys(engine, "=C171");
-  EngineState expected = StateOf(engine);
+  Registers expected = engine.registers();
   expected.captureMark = CalcValue::Double(171);
   EXPECT_EQ(DescribeOutcome(engine.PressKey(KeyId::Factorial)), "message Overflow");
-  EXPECT_EQ(StateOf(engine), expected);
+  EXPECT_EQ(engine.registers(), expected);
 }
 
 TEST(EveryKey, NeverThrowsOnLongDisplayText) {

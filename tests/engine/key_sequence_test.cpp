@@ -194,40 +194,40 @@ TEST(DisplaySwitch, OnFlipsVisibility) {
 
 TEST(Registers, InitialValues) {
   const CalcEngine engine;
-  EXPECT_EQ(engine.opName(), "");
-  EXPECT_EQ(engine.firstOperand(), CalcValue::Integer(0));
-  EXPECT_EQ(engine.secondOperand(), CalcValue());
-  EXPECT_EQ(engine.captureMark(), CalcValue());
-  EXPECT_EQ(engine.powerPending(), CalcValue());
-  EXPECT_EQ(engine.memoryX(), CalcValue());
-  EXPECT_EQ(engine.memoryY(), 0);
+  EXPECT_EQ(engine.registers().opName, "");
+  EXPECT_EQ(engine.registers().firstOperand, CalcValue::Integer(0));
+  EXPECT_EQ(engine.registers().secondOperand, CalcValue());
+  EXPECT_EQ(engine.registers().captureMark, CalcValue());
+  EXPECT_EQ(engine.registers().powerPending, CalcValue());
+  EXPECT_EQ(engine.registers().memoryX, CalcValue());
+  EXPECT_EQ(engine.registers().memoryY, 0);
   EXPECT_TRUE(engine.display().visible);
 }
 
 TEST(Registers, OperatorAndEqualsPrepareRepeat) {
   CalcEngine engine;
   PressKeys(engine, "8-");
-  EXPECT_EQ(engine.opName(), "subtraction");
-  EXPECT_EQ(engine.firstOperand(), CalcValue::Double(8));
+  EXPECT_EQ(engine.registers().opName, "subtraction");
+  EXPECT_EQ(engine.registers().firstOperand, CalcValue::Double(8));
   PressKeys(engine, "3=");
-  EXPECT_EQ(engine.secondOperand(), CalcValue::Double(3));
-  EXPECT_EQ(engine.firstOperand(), CalcValue::Double(3));
-  EXPECT_EQ(engine.captureMark(), CalcValue::Integer(2));
+  EXPECT_EQ(engine.registers().secondOperand, CalcValue::Double(3));
+  EXPECT_EQ(engine.registers().firstOperand, CalcValue::Double(3));
+  EXPECT_EQ(engine.registers().captureMark, CalcValue::Integer(2));
   PressKeys(engine, "C9/");
-  EXPECT_EQ(engine.opName(), "division");
-  EXPECT_FALSE(engine.operandCaptured());
+  EXPECT_EQ(engine.registers().opName, "division");
+  EXPECT_FALSE(engine.registers().operandCaptured);
 }
 
 TEST(Registers, PowerKeepsBaseAndExponentAndLeavesOperation) {
   CalcEngine engine;
   PressKeys(engine, "5+2^");
-  EXPECT_EQ(engine.powerPending(), CalcValue::Integer(1));
-  EXPECT_EQ(engine.powerBase(), CalcValue::Double(2));
+  EXPECT_EQ(engine.registers().powerPending, CalcValue::Integer(1));
+  EXPECT_EQ(engine.registers().powerBase, CalcValue::Double(2));
   PressKeys(engine, "3=");
-  EXPECT_EQ(engine.powerPending(), CalcValue::Integer(0));
-  EXPECT_EQ(engine.powerExponent(), CalcValue::Double(3));
-  EXPECT_EQ(engine.opName(), "addition");
-  EXPECT_EQ(engine.firstOperand(), CalcValue::Double(5));
+  EXPECT_EQ(engine.registers().powerPending, CalcValue::Integer(0));
+  EXPECT_EQ(engine.registers().powerExponent, CalcValue::Double(3));
+  EXPECT_EQ(engine.registers().opName, "addition");
+  EXPECT_EQ(engine.registers().firstOperand, CalcValue::Double(5));
 }
 
 TEST(Registers, FactorialStoresItsArgumentInCaptureMark) {
@@ -239,19 +239,19 @@ TEST(Registers, FactorialStoresItsArgumentInCaptureMark) {
                                  FactorialMark{"171[n!]", 171}, FactorialMark{"[n!]", 0}}) {
     CalcEngine engine;
     PressKeys(engine, c.keys);
-    EXPECT_EQ(engine.captureMark(), CalcValue::Double(c.mark)) << c.keys;
+    EXPECT_EQ(engine.registers().captureMark, CalcValue::Double(c.mark)) << c.keys;
   }
 }
 
 TEST(Registers, MemoriesAndRecall) {
   CalcEngine engine;
   PressKeys(engine, "2.5[x][y]");
-  EXPECT_EQ(engine.memoryX(), CalcValue::Double(2.5));
-  EXPECT_EQ(engine.memoryY(), 2);
+  EXPECT_EQ(engine.registers().memoryX, CalcValue::Double(2.5));
+  EXPECT_EQ(engine.registers().memoryY, 2);
   PressKeys(engine, "[cally]");
-  EXPECT_EQ(engine.firstOperand(), CalcValue::Long(2));
+  EXPECT_EQ(engine.registers().firstOperand, CalcValue::Long(2));
   PressKeys(engine, "[callx]");
-  EXPECT_EQ(engine.firstOperand(), CalcValue::Double(2.5));
+  EXPECT_EQ(engine.registers().firstOperand, CalcValue::Double(2.5));
 }
 
 TEST(NumberBasesRandom, BinaryRoundTripsOverWholeRange) {

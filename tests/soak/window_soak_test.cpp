@@ -14,7 +14,6 @@
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 #include "assets.h"
@@ -61,13 +60,6 @@ struct Model {
   int colourRequests = 0;
   int ends = 0;
 };
-
-auto Registers(const CalcEngine& e) {
-  return std::make_tuple(e.display().text, e.display().visible, e.display().textColour, e.opName(),
-                         e.firstOperand(), e.secondOperand(), e.captureMark(), e.powerPending(),
-                         e.powerBase(), e.powerExponent(), e.memoryX(), e.memoryY(),
-                         e.operandCaptured());
-}
 
 class WindowSoak {
  public:
@@ -340,7 +332,10 @@ bool WindowSoak::Agrees() {
   if (!main->form().isVisible()) return fail("calculator window not shown");
 
   const CalcEngine& engine = main->engine();
-  if (Registers(engine) != Registers(model_.engine)) return fail("registers differ from model");
+  if (engine.registers() != model_.engine.registers()) {
+    return fail("registers differ from model:" +
+                RegisterDifferences(model_.engine.registers(), engine.registers()));
+  }
   const platform::LabelControl& digital = main->controls().Label(face::kDigital);
   if (digital.text() != QString::fromStdString(engine.display().text)) {
     return fail("digital shows '" + digital.text().left(80).toStdString() +

@@ -12,8 +12,8 @@
 #include <optional>
 #include <variant>
 
-#include "engine_state.h"
 #include "number_text.h"
+#include "outcome_text.h"
 
 namespace quillix {
 
@@ -24,32 +24,6 @@ std::string Quoted(const std::string& text) {
   if (text.size() <= 60) return "\"" + text + "\"";
   return "\"" + text.substr(0, 25) + "..." + text.substr(text.size() - 25) + "\" (" +
          std::to_string(text.size()) + " characters)";
-}
-
-// The fields that differ, expected first.
-std::string Differences(const EngineState& expected, const EngineState& actual) {
-  std::string out;
-  const auto field = [&out](const char* name, const std::string& want, const std::string& got) {
-    if (want != got) out += std::string(" ") + name + " expected " + want + " but is " + got + ";";
-  };
-  field("text", Quoted(expected.text), Quoted(actual.text));
-  field("visible", std::to_string(expected.visible), std::to_string(actual.visible));
-  if (!(expected.textColour == actual.textColour)) out += " textColour changed;";
-  field("opName", Quoted(expected.opName), Quoted(actual.opName));
-  const auto value = [&field](const char* name, const CalcValue& want, const CalcValue& got) {
-    if (!(want == got)) field(name, DescribeValue(want), DescribeValue(got));
-  };
-  value("firstOperand", expected.firstOperand, actual.firstOperand);
-  value("secondOperand", expected.secondOperand, actual.secondOperand);
-  value("captureMark", expected.captureMark, actual.captureMark);
-  value("powerPending", expected.powerPending, actual.powerPending);
-  value("powerBase", expected.powerBase, actual.powerBase);
-  value("powerExponent", expected.powerExponent, actual.powerExponent);
-  value("memoryX", expected.memoryX, actual.memoryX);
-  field("memoryY", std::to_string(expected.memoryY), std::to_string(actual.memoryY));
-  field("operandCaptured", std::to_string(expected.operandCaptured),
-        std::to_string(actual.operandCaptured));
-  return out;
 }
 
 // printf's "%.15G" in the "C" locale, "-0" shown as "0": the display's number format,
@@ -93,13 +67,13 @@ bool InLongRange(double x) {
 // What a key should do, worked out from the state before it.
 struct Expectation {
   KeyOutcome outcome;
-  EngineState state;
+  Registers state;
   bool showsNumber = false;  // the text is a number the key worked out
 };
 
 class KeyModel {
  public:
-  explicit KeyModel(const EngineState& before) : before_(before), expected_{{}, before, false} {}
+  explicit KeyModel(const Registers& before) : before_(before), expected_{{}, before, false} {}
 
   Expectation Press(KeyId key) {
     switch (key) {
@@ -114,14 +88,14 @@ class KeyModel {
       case KeyId::Digit8:
       case KeyId::Digit9:
       case KeyId::Point:
-        state().text.push_back(EntryCharacter(key));
+        state().display.text.push_back(EntryCharacter(key));
         return expected_;
       case KeyId::ClearEntry:
-        state().text.clear();
+        state().display.text.clear();
         return expected_;
       case KeyId::OnOff:
-        state().visible = !before_.visible;
-        state().text.clear();
+        state().display.visible = !before_.display.visible;
+        state().display.text.clear();
         return expected_;
       case KeyId::Add:
         return Operator("addition");
@@ -172,7 +146,7 @@ class KeyModel {
         state().firstOperand = before_.memoryX;
         state().operandCaptured = false;
         if (before_.memoryX.kind() == CalcValue::Kind::Empty) {
-          state().text.clear();
+          state().display.text.clear();
           return expected_;
         }
         return Shows(before_.memoryX.AsDouble());
@@ -198,12 +172,12 @@ class KeyModel {
     return y;
   }
 
-  EngineState& state() { return expected_.state; }
+  Registers& state() { return expected_.state; }
 
   Expectation Fault(FaultKind kind) { return {ArithmeticFault{kind}, before_, false}; }
 
   Expectation Shows(double number) {
-    state().text = ReferenceText(number);
+    state().display.text = ReferenceText(number);
     expected_.showsNumber = true;
     return expected_;
   }
@@ -211,7 +185,7 @@ class KeyModel {
   // Runs `apply` on the display number, or expects the reading fault with nothing changed.
   template <class Apply>
   Expectation WithDisplayNumber(Apply apply) {
-    const Result<double> read = ReadDisplayNumber(before_.text);
+    const Result<double> read = ReadDisplayNumber(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     apply(read.value());
     return expected_;
@@ -219,7 +193,7 @@ class KeyModel {
 
   template <class Function>
   Expectation Unary(Function function) {
-    const Result<double> read = ReadDisplayNumber(before_.text);
+    const Result<double> read = ReadDisplayNumber(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const Result<double> y = function(read.value());
     if (!y.ok()) return Fault(y.fault().kind);
@@ -230,7 +204,7 @@ class KeyModel {
     return WithDisplayNumber([&](double x) {
       state().opName = word;
       state().firstOperand = CalcValue::Double(x);
-      state().text.clear();
+      state().display.text.clear();
       state().operandCaptured = false;
     });
   }
@@ -239,13 +213,13 @@ class KeyModel {
     if (!before_.powerPending.EqualsNumber(0.0)) return expected_;
     return WithDisplayNumber([&](double x) {
       state().powerBase = CalcValue::Double(x);
-      state().text.clear();
+      state().display.text.clear();
       state().powerPending = CalcValue::Integer(1);
     });
   }
 
   Expectation FinishPower() {
-    const Result<double> read = ReadDisplayNumber(before_.text);
+    const Result<double> read = ReadDisplayNumber(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const double base = before_.powerBase.AsDouble();
     const double exponent = read.value();
@@ -264,7 +238,7 @@ class KeyModel {
         word != "division") {
       return expected_;
     }
-    const Result<double> read = ReadDisplayNumber(before_.text);
+    const Result<double> read = ReadDisplayNumber(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const double left = before_.firstOperand.AsDouble();
     const double right = read.value();
@@ -287,7 +261,7 @@ class KeyModel {
   }
 
   Expectation Factorial() {
-    const Result<double> read = ReadDisplayNumber(before_.text);
+    const Result<double> read = ReadDisplayNumber(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const double n = read.value();
     state().captureMark = CalcValue::Double(n);
@@ -301,7 +275,7 @@ class KeyModel {
   }
 
   Expectation StoreY() {
-    const Result<double> read = ReadDisplayNumber(before_.text);
+    const Result<double> read = ReadDisplayNumber(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const double nearest = std::nearbyint(read.value());  // the default mode: half to even
     if (!InLongRange(nearest)) return Fault(FaultKind::Overflow);
@@ -310,20 +284,20 @@ class KeyModel {
   }
 
   Expectation ToBase(int base) {
-    const Result<double> read = ReadDisplayNumber(before_.text);
+    const Result<double> read = ReadDisplayNumber(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const double x = read.value();
     if (!IsWhole(x)) return Fault(FaultKind::InvalidArgument);
     if (!InLongRange(x)) return Fault(FaultKind::Overflow);
-    state().text = DigitsInBase(static_cast<std::int64_t>(x), base);
+    state().display.text = DigitsInBase(static_cast<std::int64_t>(x), base);
     return expected_;
   }
 
   Expectation FromBinary() {
-    std::string_view digits = before_.text;
+    std::string_view digits = before_.display.text;
     const bool negative = !digits.empty() && digits.front() == '-';
     if (negative) digits.remove_prefix(1);
-    if (!before_.text.empty()) {
+    if (!before_.display.text.empty()) {
       if (digits.empty()) return Fault(FaultKind::InvalidArgument);
       if (digits.find_first_not_of("01") != std::string_view::npos)
         return Fault(FaultKind::InvalidArgument);
@@ -339,7 +313,7 @@ class KeyModel {
     return Shows(static_cast<double>(value));
   }
 
-  const EngineState& before_;
+  const Registers& before_;
   Expectation expected_;
 };
 
@@ -377,23 +351,23 @@ std::string LeadingNumber(std::string_view text) {
 
 std::string CheckKeyPress(const CalcEngine& before, KeyId key, const KeyOutcome& outcome,
                           const CalcEngine& after) {
-  const EngineState was = StateOf(before);
-  const EngineState is = StateOf(after);
+  const Registers& was = before.registers();
+  const Registers& is = after.registers();
   const Expectation expected = KeyModel(was).Press(key);
   std::string problems;
   if (DescribeOutcome(outcome) != DescribeOutcome(expected.outcome)) {
     problems += " outcome expected " + DescribeOutcome(expected.outcome) + " but is " +
                 DescribeOutcome(outcome) + ";";
   }
-  if (!(is == expected.state)) problems += Differences(expected.state, is);
+  if (!(is == expected.state)) problems += RegisterDifferences(expected.state, is);
   if (expected.showsNumber && problems.empty()) {
     // A shown result must serve as the next operand.
-    const Result<double> again = ReadDisplayNumber(is.text);
-    if (!again.ok() || FormatDouble(again.value()) != is.text)
-      problems += " the shown number " + Quoted(is.text) + " does not read back;";
+    const Result<double> again = ReadDisplayNumber(is.display.text);
+    if (!again.ok() || FormatDouble(again.value()) != is.display.text)
+      problems += " the shown number " + Quoted(is.display.text) + " does not read back;";
   }
   if (problems.empty()) return "";
-  return KeyNotation(key) + " on " + Quoted(was.text) + ":" + problems;
+  return KeyNotation(key) + " on " + Quoted(was.display.text) + ":" + problems;
 }
 
 // What reading a number of the display grammar should give, by a correctly rounded

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <tuple>
 
 #include "assets.h"
 #include "face_table.h"
@@ -75,7 +74,7 @@ TEST_F(MainWindowTest, EveryOtherTypedCharacterIsIgnored) {
   QTest::keyClick(&main_.form(), Qt::Key_Backspace);
   QTest::keyClick(&main_.form(), Qt::Key_1, Qt::ControlModifier);
   EXPECT_EQ(QString("7"), Display());
-  EXPECT_EQ("", engine().opName());
+  EXPECT_EQ("", engine().registers().opName);
 }
 
 TEST_F(MainWindowTest, KeypadDecimalKeyEntersThePointWhateverItTypes) {
@@ -154,23 +153,17 @@ TEST_F(MainWindowTest, OnHidesAndEmptiesTheDisplayBothWays) {
   EXPECT_EQ(QString(), Display());
 }
 
-auto Registers(const CalcEngine& e) {
-  return std::make_tuple(e.display().text, e.opName(), e.firstOperand(), e.secondOperand(),
-                         e.captureMark(), e.powerPending(), e.powerBase(), e.powerExponent(),
-                         e.memoryX(), e.memoryY());
-}
-
 class QuitControlTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(QuitControlTest, AnsweredNoChangesNothing) {
   ClickKeys({"Label18", "Label19", "Label28", "Label20"});  // 1 2 + 3
-  const auto before = Registers(engine());
+  const Registers before = engine().registers();
   dialogs_.yesNoAnswers = {false};
   Click(GetParam());
   ASSERT_EQ(1u, dialogs_.questions.size());
   EXPECT_EQ(QString("Are you sure you want to quit"), dialogs_.questions.front());
   EXPECT_EQ(0, end_.calls);
-  EXPECT_TRUE(before == Registers(engine()));
+  EXPECT_EQ(before, engine().registers());
   Click("Label34");
   EXPECT_EQ(QString("15"), Display());
 }
@@ -205,12 +198,12 @@ TEST_F(MainWindowTest, CancelledColourChooserChangesNothing) {
 
 TEST_F(MainWindowTest, DivisionByZeroIsReportedAndTheCalculatorGoesOn) {
   ClickKeys({"Label23", "Label26", "Label17"});  // 7 / 0
-  const auto before = Registers(engine());
+  const Registers before = engine().registers();
   Click("Label34");  // =
   ASSERT_EQ(1u, dialogs_.messages.size());
   EXPECT_EQ(ToQString(DescribeFault(FaultKind::DivisionByZero)), dialogs_.messages.front());
   EXPECT_EQ(QString("0"), Display());
-  EXPECT_TRUE(before == Registers(engine()));
+  EXPECT_EQ(before, engine().registers());
   ClickKeys({"Label31", "Label19", "Label28", "Label20", "Label34"});  // CE 2 + 3 =
   EXPECT_EQ(QString("5"), Display());
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "key_outcome.h"
+
+// No GoogleTest here, so the fuzz targets can link it.
+namespace quillix {
+
+// "none", "message Overflow", "fault DivisionByZero", ...
+std::string DescribeOutcome(const KeyOutcome& outcome);
+
+}  // namespace quillix
