@@ -13,21 +13,22 @@ namespace quillix {
 
 namespace {
 
-bool HasKind(std::span<const ControlRow> table, ControlKind kind) {
-  for (const ControlRow& row : table) {
-    if (row.kind == kind) return true;
+template <class Entries>
+bool HasKind(const Entries& entries, ControlKind kind) {
+  for (const auto& entry : entries) {
+    if (entry.look->kind == kind) return true;
   }
   return false;
 }
 
-platform::Control* MakeControl(platform::Form& form, const ControlRow& row,
+platform::Control* MakeControl(platform::Form& form, const ControlLook& row, bool acts,
                                const std::optional<QFont>& buttonFont) {
   switch (row.kind) {
     case ControlKind::Picture:
       return new platform::PictureControl(&form, PicturePath(row.picture), row.scalePicture);
     case ControlKind::Hotspot: {
       auto* hotspot = new platform::LabelControl(&form, platform::TextLayout::Centred);
-      hotspot->SetShowsPress(row.action != FaceAction::None);
+      hotspot->SetShowsPress(acts);
       return hotspot;
     }
     case ControlKind::ButtonLabel: {
@@ -52,7 +53,7 @@ platform::Control* MakeControl(platform::Form& form, const ControlRow& row,
 
 // Acting controls with a spoken name are buttons; the display and the panel texts are read;
 // the rest (pictures, the background that closes panels) would only clutter the tree.
-platform::AccessibleKind AccessibleKindOf(const ControlRow& row) {
+platform::AccessibleKind AccessibleKindOf(const ControlLook& row, bool acts) {
   switch (row.kind) {
     case ControlKind::DisplayLabel:
     case ControlKind::TextLabel:
@@ -62,30 +63,29 @@ platform::AccessibleKind AccessibleKindOf(const ControlRow& row) {
     case ControlKind::Picture:
       break;
   }
-  const bool acts = row.action != FaceAction::None;
   return acts && !row.accessibleName.empty() ? platform::AccessibleKind::PushButton
                                              : platform::AccessibleKind::Decoration;
 }
 
 }  // namespace
 
-FaceControls::FaceControls(platform::Form& form, std::span<const ControlRow> table,
-                           ClickHandler onClick)
-    : table_(table), controls_(table.size(), nullptr) {
+ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries,
+                       const std::function<void(std::size_t)>& onClick)
+    : looks_(entries.size(), nullptr), controls_(entries.size(), nullptr) {
   // A window without text keeps the default font; nothing here asks the font database.
-  if (HasKind(table, ControlKind::TextLabel) || HasKind(table, ControlKind::DisplayLabel)) {
+  if (HasKind(entries, ControlKind::TextLabel) || HasKind(entries, ControlKind::DisplayLabel)) {
     form.setFont(FaceDefaultFont());
   }
   std::optional<QFont> buttonFont;
-  if (HasKind(table, ControlKind::ButtonLabel)) buttonFont = ButtonLabelFont();
+  if (HasKind(entries, ControlKind::ButtonLabel)) buttonFont = ButtonLabelFont();
 
   // One pointer of each shape, decoded when the mouse first reaches a control showing it.
   std::map<PointerShape, std::shared_ptr<const platform::IconPointer>> pointers;
   // Qt stacks later siblings above earlier ones: create the bottom-most control first.
-  for (std::size_t i = table.size(); i-- > 0;) {
-    const ControlRow& row = table[i];
-    platform::Control* control = MakeControl(form, row, buttonFont);
-    control->SetAccessibleKind(AccessibleKindOf(row));
+  for (std::size_t i = entries.size(); i-- > 0;) {
+    const ControlLook& row = *entries[i].look;
+    platform::Control* control = MakeControl(form, row, entries[i].acts, buttonFont);
+    control->SetAccessibleKind(AccessibleKindOf(row, entries[i].acts));
     control->setObjectName(ToQString(row.name));
     control->setGeometry(row.rect.x, row.rect.y, row.rect.w, row.rect.h);
     if (!row.accessibleName.empty()) control->setAccessibleName(ToQString(row.accessibleName));
@@ -98,24 +98,23 @@ FaceControls::FaceControls(platform::Form& form, std::span<const ControlRow> tab
       control->SetPointer(pointer);
     }
     control->setVisible(row.shownAtStart);
-    control->SetClickHandler([&row, onClick] { onClick(row); });
+    control->SetClickHandler([i, onClick] { onClick(i); });
+    looks_[i] = &row;
     controls_[i] = control;
   }
 }
 
-platform::Control& FaceControls::Named(std::string_view name) const {
-  for (std::size_t i = 0; i < table_.size(); ++i) {
-    if (table_[i].name == name) return *controls_[i];
+platform::Control& ControlSet::Named(std::string_view name) const {
+  for (std::size_t i = 0; i < looks_.size(); ++i) {
+    if (looks_[i]->name == name) return *controls_[i];
   }
   qFatal("no control named %.*s", static_cast<int>(name.size()), name.data());
 }
 
-platform::LabelControl& FaceControls::Label(std::string_view name) const {
-  return static_cast<platform::LabelControl&>(Named(name));
-}
-
-const ControlRow* FaceControls::HitTestNow(int x, int y) const {
-  return HitTest(table_, x, y, [this](std::size_t i) { return !controls_[i]->isHidden(); });
+platform::LabelControl& ControlSet::Label(std::string_view name) const {
+  auto* label = qobject_cast<platform::LabelControl*>(&Named(name));
+  if (!label) qFatal("the control %.*s is no label", static_cast<int>(name.size()), name.data());
+  return *label;
 }
 
 }  // namespace quillix

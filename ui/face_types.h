@@ -1,7 +1,9 @@
 #pragma once
 
-#include <span>
+#include <cstddef>
+#include <optional>
 #include <string_view>
+#include <variant>
 
 #include "display.h"
 #include "key_id.h"
@@ -21,20 +23,33 @@ struct Rect {
 
 enum class ControlKind { Picture, Hotspot, ButtonLabel, DisplayLabel, TextLabel };
 
-// What a click on a control does: a calculator key, a window action, or nothing.
-enum class FaceAction { None, Key, Quit, Close, Font, Tips, About, ExitPanel, Start };
-
 enum class PointerShape { Arrow, Hand, Glove };
 
-struct ControlRow {
+// What the calculator window itself does for a control; its other controls press a KeyId.
+enum class MainAction {
+  Quit,
+  Close,
+  Font,  // opens the colour chooser: by design, Font changes the display's colour and no font
+  Tips,
+  About,
+  ExitPanel,
+};
+
+// What the splash window does for a control.
+enum class SplashAction { Start, Quit };
+
+// What a click on a control does: nothing, a calculator key, or an action of its window.
+template <class WindowAction>
+using ControlAction = std::variant<std::monostate, KeyId, WindowAction>;
+
+// Everything about a control but what a click on it does.
+struct ControlLook {
   std::string_view name = {};
   ControlKind kind = ControlKind::Hotspot;
   Rect rect;
   bool shownAtStart = true;
   // Hotspot: the caption painted under it. Button label: its own caption. Text label: its text.
   std::string_view caption = {};
-  FaceAction action = FaceAction::None;
-  KeyId key = KeyId::Digit0;  // meaningful only when action is FaceAction::Key
   PointerShape pointer = PointerShape::Arrow;
   std::string_view picture = {};  // asset name, for pictures
   bool scalePicture = false;      // stretch the picture to the rectangle instead of its own size
@@ -44,19 +59,41 @@ struct ControlRow {
   std::string_view toolTip = {};
 };
 
+// One control of a window's table: its look and the action of a click on it.
+template <class WindowAction>
+struct ControlRow : ControlLook {
+  using Action = ControlAction<WindowAction>;
+  Action action = {};
+
+  constexpr bool Acts() const { return !std::holds_alternative<std::monostate>(action); }
+  // The calculator key a click presses, if it presses one.
+  constexpr std::optional<KeyId> Key() const {
+    if (const KeyId* key = std::get_if<KeyId>(&action)) return *key;
+    return std::nullopt;
+  }
+  // The window's own action a click runs, if it runs one.
+  constexpr std::optional<WindowAction> OwnAction() const {
+    if (const WindowAction* own = std::get_if<WindowAction>(&action)) return *own;
+    return std::nullopt;
+  }
+};
+
+using MainRow = ControlRow<MainAction>;
+using SplashRow = ControlRow<SplashAction>;
+
 // The top-most control of `table` (listed top-most first) that is shown and holds the
 // point, or nullptr. `isShown(index)` tells whether the control at that index is shown now.
-template <typename IsShown>
-constexpr const ControlRow* HitTest(std::span<const ControlRow> table, int px, int py,
-                                    IsShown isShown) {
-  for (std::size_t i = 0; i < table.size(); ++i) {
+template <class Table, class IsShown>
+constexpr auto HitTest(const Table& table, int px, int py, IsShown isShown) -> decltype(&table[0]) {
+  for (std::size_t i = 0; i < std::size(table); ++i) {
     if (isShown(i) && table[i].rect.Contains(px, py)) return &table[i];
   }
   return nullptr;
 }
 
 // Hit test with every control as it stands at start.
-constexpr const ControlRow* HitTestAtStart(std::span<const ControlRow> table, int px, int py) {
+template <class Table>
+constexpr auto HitTestAtStart(const Table& table, int px, int py) -> decltype(&table[0]) {
   return HitTest(table, px, py, [&](std::size_t i) { return table[i].shownAtStart; });
 }
 

@@ -38,8 +38,8 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
                                              ToQString(face::kCaption),
                                              platform::IconFromFile(IconPath("MainIcon")))) {
   form_->setObjectName("Main");
-  controls_ = std::make_unique<FaceControls>(*form_, face::FaceTable,
-                                             [this](const ControlRow& row) { OnClick(row); });
+  controls_ = std::make_unique<MainControls>(*form_, face::FaceTable,
+                                             [this](const MainRow& row) { OnClick(row); });
   digital_ = &controls_->Label(face::kDigital);
 
   auto* copy = new QAction(QStringLiteral("Copy"), digital_);
@@ -53,25 +53,24 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
   RepaintDisplay();
 }
 
-void MainWindow::OnClick(const ControlRow& row) {
-  switch (row.action) {
-    case FaceAction::None:
-      return;
-    case FaceAction::Key:
-      return Press(row.key);
-    case FaceAction::Quit:
-    case FaceAction::Close:
+void MainWindow::OnClick(const MainRow& row) {
+  if (const std::optional<KeyId> key = row.Key()) return Press(*key);
+  if (const std::optional<MainAction> action = row.OwnAction()) return Carry(*action);
+}
+
+void MainWindow::Carry(MainAction action) {
+  switch (action) {
+    case MainAction::Quit:
+    case MainAction::Close:
       return AskToQuit();
-    case FaceAction::Font:
+    case MainAction::Font:
       return ChooseFont();
-    case FaceAction::Tips:
+    case MainAction::Tips:
       return ShowNextTip();
-    case FaceAction::About:
+    case MainAction::About:
       return ShowAbout();
-    case FaceAction::ExitPanel:
+    case MainAction::ExitPanel:
       return HideOverlays();
-    case FaceAction::Start:
-      return;  // a splash window action; the calculator has none
   }
 }
 

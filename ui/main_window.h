@@ -19,15 +19,19 @@ QString DisplayToolTip(const QString& text);
 class MainWindow {
  public:
   MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd);
+  // The controls' handlers hold this window's address: it never moves.
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
 
   void Show() { form_->ShowWithoutBlocking(); }
   platform::Form& form() const { return *form_; }
-  const FaceControls& controls() const { return *controls_; }
+  const MainControls& controls() const { return *controls_; }
   const CalcEngine& engine() const { return engine_; }
   std::int16_t tipIndex() const { return tipIndex_; }
 
  private:
-  void OnClick(const ControlRow& row);
+  void OnClick(const MainRow& row);
+  void Carry(MainAction action);
   void OnTyped(char32_t code);
   void Press(KeyId key);
   void Report(const KeyOutcome& outcome);
@@ -42,7 +46,7 @@ class MainWindow {
   platform::Dialogs& dialogs_;
   platform::ProgramEnd& programEnd_;
   std::unique_ptr<platform::Form> form_;
-  std::unique_ptr<FaceControls> controls_;
+  std::unique_ptr<MainControls> controls_;
   platform::LabelControl* digital_ = nullptr;
   CalcEngine engine_;
   std::int16_t tipIndex_ = 0;

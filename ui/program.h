@@ -13,6 +13,9 @@ namespace quillix {
 class Program {
  public:
   Program(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd);
+  // The splash window's Start handler holds this object's address: it never moves.
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   void ShowSplash() { splash_.Show(); }
   SplashWindow& splash() { return splash_; }

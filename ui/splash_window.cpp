@@ -1,5 +1,7 @@
 #include "splash_window.h"
 
+#include <algorithm>
+
 #include "assets.h"
 #include "quit_question.h"
 #include "splash_table.h"
@@ -14,27 +16,25 @@ SplashWindow::SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& pro
       form_(std::make_unique<platform::Form>(QSize(splash::kClientWidth, splash::kClientHeight),
                                              ToQString(splash::kCaption), QIcon())) {
   form_->setObjectName("Splash");
-  controls_ = std::make_unique<FaceControls>(*form_, splash::SplashTable,
-                                             [this](const ControlRow& row) { OnClick(row); });
+  controls_ = std::make_unique<SplashControls>(*form_, splash::SplashTable,
+                                               [this](const SplashRow& row) { OnClick(row); });
   form_->SetCloseHandler([this] { programEnd_.EndProgram(); });
 }
 
-void SplashWindow::OnClick(const ControlRow& row) {
-  switch (row.action) {
-    case FaceAction::Start:
+// The splash window has no calculator behind it: its controls carry no keys.
+static_assert(std::ranges::none_of(splash::SplashTable,
+                                   [](const SplashRow& row) { return row.Key().has_value(); }));
+
+void SplashWindow::OnClick(const SplashRow& row) {
+  const std::optional<SplashAction> action = row.OwnAction();
+  if (!action) return;
+  switch (*action) {
+    case SplashAction::Start:
       if (onStart_) onStart_();
       return;
-    case FaceAction::Quit:
+    case SplashAction::Quit:
       AskToQuit(dialogs_, programEnd_, form_.get());
       return;
-    case FaceAction::None:
-    case FaceAction::Key:
-    case FaceAction::Close:
-    case FaceAction::Font:
-    case FaceAction::Tips:
-    case FaceAction::About:
-    case FaceAction::ExitPanel:
-      return;  // the splash window's table has no such controls
   }
 }
 

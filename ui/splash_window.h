@@ -14,20 +14,23 @@ class SplashWindow {
  public:
   SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd,
                std::function<void()> onStart);
+  // The controls' handlers hold this window's address: it never moves.
+  SplashWindow(const SplashWindow&) = delete;
+  SplashWindow& operator=(const SplashWindow&) = delete;
 
   void Show() { form_->ShowWithoutBlocking(); }
   void Hide() { form_->hide(); }
   platform::Form& form() const { return *form_; }
-  const FaceControls& controls() const { return *controls_; }
+  const SplashControls& controls() const { return *controls_; }
 
  private:
-  void OnClick(const ControlRow& row);
+  void OnClick(const SplashRow& row);
 
   platform::Dialogs& dialogs_;
   platform::ProgramEnd& programEnd_;
   std::function<void()> onStart_;
   std::unique_ptr<platform::Form> form_;
-  std::unique_ptr<FaceControls> controls_;
+  std::unique_ptr<SplashControls> controls_;
 };
 
 }  // namespace quillix

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "assets.h"
 #include "face_table.h"
 #include "program.h"
 #include "splash_table.h"
@@ -21,8 +22,6 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 
 namespace quillix {
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
 
 QAccessibleInterface* InterfaceOf(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
@@ -73,28 +72,19 @@ class AccessibilityTest : public ::testing::Test {
 // Each acting control is a button named as its table says, with a Press action, over its
 // rectangle; the texts are labels; nothing else is listed, and no two buttons share a name.
 TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
-  struct Window {
-    const char* name;
-    std::span<const ControlRow> table;
-  };
-  for (const Window& window :
-       {Window{"Splash", splash::SplashTable}, Window{"Main", face::FaceTable}}) {
-    SCOPED_TRACE(window.name);
-    // The splash window while it is shown, then the calculator once started.
-    if (window.table.data() == face::FaceTable.data()) Start();
-    QAccessibleInterface* iface = program_.main() ? Main() : Splash();
+  const auto check = [](QAccessibleInterface* iface, const auto& table) {
     EXPECT_EQ(QAccessible::Window, iface->role());
     const QPoint origin = iface->rect().topLeft();
     int listed = 0;
     QSet<QString> buttonNames;
-    for (const ControlRow& row : window.table) {
+    for (const auto& row : table) {
       SCOPED_TRACE(std::string(row.name));
-      const bool button = row.action != FaceAction::None && !row.accessibleName.empty();
+      const bool button = row.Acts() && !row.accessibleName.empty();
       const bool text = row.kind == ControlKind::TextLabel || row.kind == ControlKind::DisplayLabel;
       if (!button && !text) continue;
       ++listed;
-      const QString name =
-          text && row.accessibleName.empty() ? Q(row.caption) : Q(row.accessibleName);
+      const QString name = text && row.accessibleName.empty() ? ToQString(row.caption)
+                                                              : ToQString(row.accessibleName);
       QAccessibleInterface* child =
           ChildNamed(iface, button ? QAccessible::Button : QAccessible::StaticText, name);
       ASSERT_NE(nullptr, child);
@@ -114,7 +104,15 @@ TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
       EXPECT_EQ(row.shownAtStart, !child->state().invisible);
     }
     EXPECT_EQ(listed, iface->childCount());
+  };
+  {
+    SCOPED_TRACE("Splash");
+    check(Splash(), splash::SplashTable);
   }
+  // The calculator once started.
+  SCOPED_TRACE("Main");
+  Start();
+  check(Main(), face::FaceTable);
 }
 
 // Press runs from the event loop: the call returns before the click, so a modal question
@@ -157,13 +155,13 @@ TEST_F(AccessibilityTest, DisplayPublishesItsText) {
 TEST_F(AccessibilityTest, TipTextIsShownToAssistiveTechnologyWithItsPanel) {
   Start();
   auto tip = [&](std::string_view text) {
-    return ChildNamed(Main(), QAccessible::StaticText, Q(text));
+    return ChildNamed(Main(), QAccessible::StaticText, ToQString(text));
   };
   ASSERT_NE(nullptr, tip(face::kFirstTipText));
   EXPECT_TRUE(tip(face::kFirstTipText)->state().invisible);
   Press(Main(), "tips");
   EXPECT_FALSE(tip(face::kFirstTipText)->state().invisible);
-  EXPECT_EQ(Q(face::kFirstTipText), tip(face::kFirstTipText)->textInterface()->text(0, -1));
+  EXPECT_EQ(ToQString(face::kFirstTipText), tip(face::kFirstTipText)->textInterface()->text(0, -1));
   EXPECT_TRUE(tip(face::kSecondTipText)->state().invisible);
   Press(Main(), "exit panel");
   EXPECT_TRUE(tip(face::kFirstTipText)->state().invisible);

@@ -1,7 +1,6 @@
 // Prints what the AT-SPI check compares against: for each window, the spoken name and the
 // rectangle of every control that acts, and the first tip's text, as JSON.
 #include <iostream>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,11 +18,12 @@ std::string Quoted(std::string_view text) {
   return out + '"';
 }
 
-void PrintButtons(std::span<const quillix::ControlRow> table) {
+template <class Table>
+void PrintButtons(const Table& table) {
   std::cout << '[';
   const char* separator = "";
-  for (const quillix::ControlRow& row : table) {
-    if (row.action == quillix::FaceAction::None || row.accessibleName.empty()) continue;
+  for (const auto& row : table) {
+    if (!row.Acts() || row.accessibleName.empty()) continue;
     std::cout << separator << "{\"name\": " << Quoted(row.accessibleName) << ", \"rect\": ["
               << row.rect.x << ", " << row.rect.y << ", " << row.rect.w << ", " << row.rect.h
               << "]}";

@@ -16,9 +16,10 @@
 namespace {
 
 using quillix::ControlKind;
-using quillix::ControlRow;
-using quillix::FaceAction;
+using quillix::MainAction;
+using quillix::MainRow;
 using quillix::Rect;
+using quillix::SplashRow;
 
 enum class Look {
   KeyWithCaption,  // a red oval or a grey key, with caption ink in the middle
@@ -141,14 +142,14 @@ std::vector<SpotCase> SpotCases() {
   using quillix::face::FaceTable;
   std::vector<SpotCase> once;
   Rect panel{};
-  for (const ControlRow& c : FaceTable) {
+  for (const MainRow& c : FaceTable) {
     if (c.name == quillix::face::kAboutPanel) panel = c.rect;
   }
-  for (const ControlRow& c : FaceTable) {
+  for (const MainRow& c : FaceTable) {
     const std::string name(c.name);
     if (c.kind == ControlKind::DisplayLabel) {
       once.push_back({name, "MainFace", c.rect, Look::WhiteDisplay, 1});
-    } else if (c.kind == ControlKind::Hotspot && c.action == FaceAction::ExitPanel) {
+    } else if (c.kind == ControlKind::Hotspot && c.OwnAction() == MainAction::ExitPanel) {
       const Rect inPanel{c.rect.x - panel.x, c.rect.y - panel.y, c.rect.w, c.rect.h};
       once.push_back({name + "_About", "AboutPanel", inPanel, Look::ExitOval, 1});
       once.push_back({name + "_Tip", "TipPanel", inPanel, Look::ExitOval, 1});
@@ -156,7 +157,7 @@ std::vector<SpotCase> SpotCases() {
       once.push_back({name, "MainFace", c.rect, Look::KeyWithCaption, 1});
     }
   }
-  for (const ControlRow& c : quillix::splash::SplashTable) {
+  for (const SplashRow& c : quillix::splash::SplashTable) {
     if (c.kind == ControlKind::Hotspot) {
       once.push_back({"Splash" + std::string(c.name), "SplashFace", c.rect, Look::SplashButton, 1});
     }

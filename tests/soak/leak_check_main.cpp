@@ -15,25 +15,12 @@
 #include "program.h"
 #include "soak_support.h"
 #include "splash_table.h"
+#include "window_test_support.h"
 
 namespace quillix::soak {
 namespace {
 
 const QColor kChosenColour(200, 30, 60);
-
-// A point of the named control that no control above it covers.
-QPoint PointOn(std::span<const ControlRow> table, std::string_view name) {
-  for (const ControlRow& row : table) {
-    if (row.name != name) continue;
-    for (int y = row.rect.y; y < row.rect.y + row.rect.h; ++y) {
-      for (int x = row.rect.x; x < row.rect.x + row.rect.w; ++x) {
-        const ControlRow* hit = HitTestAtStart(table, x, y);
-        if (hit && hit->name == name) return {x, y};
-      }
-    }
-  }
-  qFatal("no point of %.*s takes clicks", static_cast<int>(name.size()), name.data());
-}
 
 // Answers every modal dialog as soon as it is up: Yes or OK on message boxes, a colour on the
 // colour chooser.
@@ -51,25 +38,26 @@ void AnswerDialogs(int& answered) {
 }
 
 void PlayTheUser(Program& program, WindowInput& input) {
-  input.Click(program.splash().form().windowHandle(), PointOn(splash::SplashTable, "Label1"));
+  input.Click(program.splash().form().windowHandle(), testing::PointOn(SplashAction::Start));
   MainWindow* main = program.main();
   if (!main) qFatal("Start opened no calculator window");
   QWindow* window = main->form().windowHandle();
 
   // Fifty clicks over every calculator key in turn, fifty typed characters.
-  std::vector<std::string_view> keys;
-  for (const ControlRow& row : face::FaceTable) {
-    if (row.action == FaceAction::Key) keys.push_back(row.name);
+  std::vector<const MainRow*> keys;
+  for (const MainRow& row : face::FaceTable) {
+    if (row.Key()) keys.push_back(&row);
   }
   for (int i = 0; i < 50; ++i) {
-    input.Click(window, PointOn(face::FaceTable, keys[static_cast<std::size_t>(i) % keys.size()]));
+    const MainRow& key = *keys[static_cast<std::size_t>(i) % keys.size()];
+    input.Click(window, testing::PointOn(face::FaceTable, key));
     const char typed = "0123456789."[i % 11];
     input.Key(window, typed == '.' ? Qt::Key_Period : Qt::Key_0 + (typed - '0'), Qt::NoModifier,
               QString(QChar(typed)));
   }
-  for (std::string_view action :
-       {"Label44", "Label45", "Label42", "Label37"}) {  // Tips About Font Quit
-    input.Click(window, PointOn(face::FaceTable, action));
+  for (MainAction action :
+       {MainAction::Tips, MainAction::About, MainAction::Font, MainAction::Quit}) {
+    input.Click(window, testing::PointOn(action));
   }
 }
 

@@ -36,14 +36,6 @@ class RandomDialogs final : public platform::Dialogs {
   Random& random_;
 };
 
-// Remembers that the program asked to end; the soak then carries on with a fresh set of
-// windows, as a user would start the program again.
-class RecordingProgramEnd final : public platform::ProgramEnd {
- public:
-  void EndProgram() override { ++calls; }
-  int calls = 0;
-};
-
 // Mouse and keyboard input through the window system's entry points, so that Qt itself
 // picks the widget under the pointer and the one with the keyboard focus.
 class WindowInput {

@@ -22,6 +22,7 @@
 #include "program.h"
 #include "soak_support.h"
 #include "splash_table.h"
+#include "window_test_support.h"
 
 namespace quillix::soak {
 namespace {
@@ -81,30 +82,32 @@ class WindowSoak {
   void NewWindowSet();
   // One click of some kind; returns how many clicks it made.
   int ClickOnce();
+  template <class WindowAction>
+  int ClickOnce(const FaceControls<WindowAction>& controls, QSize clientArea);
   void TypeOnce();
   void CloseThroughWindowSystem();
   // Carries out in the model what a completed click on `row` does.
-  void Apply(const ControlRow& row);
+  void Apply(const MainRow& row);
+  void Apply(const SplashRow& row);
+  // Whether a click on the control, made twice, leaves both clicks in one window with no
+  // question asked (the model learns a dialog's answer only after the event).
+  static bool TakesDoubleClicks(const MainRow& row);
+  static bool TakesDoubleClicks(const SplashRow& row) { return !row.Acts(); }
   void ApplyTyped(QWindow* window, int key, Qt::KeyboardModifiers modifiers, const QString& text);
   bool Agrees();
 
-  std::span<const ControlRow> Table() const {
-    return model_.started ? std::span<const ControlRow>(face::FaceTable)
-                          : std::span<const ControlRow>(splash::SplashTable);
-  }
-  const FaceControls& Controls() const {
-    return model_.started ? program_->main()->controls() : program_->splash().controls();
-  }
   QWindow* Window() const {
     return model_.started ? program_->main()->form().windowHandle()
                           : program_->splash().form().windowHandle();
   }
-  QPoint RandomPoint();
+  template <class Table>
+  QPoint RandomPoint(const Table& table, QSize clientArea);
 
   Random random_;
   WindowInput input_;
   std::unique_ptr<RandomDialogs> dialogs_;
-  std::unique_ptr<RecordingProgramEnd> end_;
+  // A request to end is counted; the soak then goes on with a fresh set of windows.
+  std::unique_ptr<testing::RecordingProgramEnd> end_;
   std::unique_ptr<Program> program_;
   Model model_;
   int yesAnswersSeen_ = 0;
@@ -113,7 +116,7 @@ class WindowSoak {
 void WindowSoak::NewWindowSet() {
   program_.reset();
   dialogs_ = std::make_unique<RandomDialogs>(random_);
-  end_ = std::make_unique<RecordingProgramEnd>();
+  end_ = std::make_unique<testing::RecordingProgramEnd>();
   program_ = std::make_unique<Program>(*dialogs_, *end_);
   model_ = Model{};
   program_->ShowSplash();
@@ -121,10 +124,10 @@ void WindowSoak::NewWindowSet() {
   ++windowSets;
 }
 
-QPoint WindowSoak::RandomPoint() {
-  const std::span<const ControlRow> table = Table();
-  const int width = model_.started ? face::kClientWidth : splash::kClientWidth;
-  const int height = model_.started ? face::kClientHeight : splash::kClientHeight;
+template <class Table>
+QPoint WindowSoak::RandomPoint(const Table& table, QSize clientArea) {
+  const int width = clientArea.width();
+  const int height = clientArea.height();
   Rect area{0, 0, width, height};
   // Half the clicks aim at a control's rectangle (seams, covered and hidden ones too), so the
   // small keys are hit as often as the wide background.
@@ -137,8 +140,16 @@ QPoint WindowSoak::RandomPoint() {
 }
 
 int WindowSoak::ClickOnce() {
-  const QPoint at = RandomPoint();
-  const ControlRow* target = Controls().HitTestNow(at.x(), at.y());
+  if (model_.started) {
+    return ClickOnce(program_->main()->controls(), {face::kClientWidth, face::kClientHeight});
+  }
+  return ClickOnce(program_->splash().controls(), {splash::kClientWidth, splash::kClientHeight});
+}
+
+template <class WindowAction>
+int WindowSoak::ClickOnce(const FaceControls<WindowAction>& controls, QSize clientArea) {
+  const QPoint at = RandomPoint(controls.table(), clientArea);
+  const ControlRow<WindowAction>* target = controls.HitTestNow(at.x(), at.y());
   const int kind = std::uniform_int_distribution<int>(0, 99)(random_);
   char event[96];
   if (kind < 3) {
@@ -154,12 +165,7 @@ int WindowSoak::ClickOnce() {
     input_.Click(Window(), at, button);
     return 1;
   }
-  // A double click only where both clicks stay in one window and ask no question: the model
-  // learns a dialog's answer only after the event.
-  const bool plain = !target || target->action == FaceAction::Key ||
-                     target->action == FaceAction::None || target->action == FaceAction::Tips ||
-                     target->action == FaceAction::About || target->action == FaceAction::ExitPanel;
-  if (kind < 10 && plain) {
+  if (kind < 10 && (!target || TakesDoubleClicks(*target))) {
     std::snprintf(event, sizeof event, "double click at (%d, %d)", at.x(), at.y());
     lastEvent = event;
     input_.DoubleClick(Window(), at);
@@ -170,7 +176,7 @@ int WindowSoak::ClickOnce() {
     return 2;
   }
   if (kind < 20) {
-    const QPoint to = RandomPoint();
+    const QPoint to = RandomPoint(controls.table(), clientArea);
     std::snprintf(event, sizeof event, "drag from (%d, %d) to (%d, %d)", at.x(), at.y(), to.x(),
                   to.y());
     lastEvent = event;
@@ -186,35 +192,45 @@ int WindowSoak::ClickOnce() {
   return 1;
 }
 
-void WindowSoak::Apply(const ControlRow& row) {
-  switch (row.action) {
-    case FaceAction::None:
-      return;
-    case FaceAction::Key: {
-      const KeyOutcome outcome = model_.engine.PressKey(row.key);
-      if (!std::holds_alternative<std::monostate>(outcome)) ++model_.messages;
-      return;
-    }
-    case FaceAction::Start:
-      model_.started = true;
-      return;
-    case FaceAction::Quit:
-    case FaceAction::Close:
+bool WindowSoak::TakesDoubleClicks(const MainRow& row) {
+  const std::optional<MainAction> action = row.OwnAction();
+  return !action || *action == MainAction::Tips || *action == MainAction::About ||
+         *action == MainAction::ExitPanel;
+}
+
+void WindowSoak::Apply(const SplashRow& row) {
+  // Quit only asks; its answer is read from the dialogs afterwards.
+  const std::optional<SplashAction> action = row.OwnAction();
+  if (action == SplashAction::Start) model_.started = true;
+  if (action == SplashAction::Quit) ++model_.questions;
+}
+
+void WindowSoak::Apply(const MainRow& row) {
+  if (const std::optional<KeyId> key = row.Key()) {
+    const KeyOutcome outcome = model_.engine.PressKey(*key);
+    if (!std::holds_alternative<std::monostate>(outcome)) ++model_.messages;
+    return;
+  }
+  const std::optional<MainAction> action = row.OwnAction();
+  if (!action) return;
+  switch (*action) {
+    case MainAction::Quit:
+    case MainAction::Close:
       ++model_.questions;
       return;  // the answer is read from the dialogs afterwards
-    case FaceAction::Font:
+    case MainAction::Font:
       ++model_.colourRequests;
       if (dialogs_->lastColour) model_.engine.SetTextColour(ToRgb(*dialogs_->lastColour));
       return;
-    case FaceAction::Tips:
+    case MainAction::Tips:
       model_.overlay = Overlay::Tip;
       if (model_.tipIndex == 3) model_.tipIndex = 0;
       model_.shownTip = model_.tipIndex++;
       return;
-    case FaceAction::About:
+    case MainAction::About:
       model_.overlay = Overlay::About;
       return;
-    case FaceAction::ExitPanel:
+    case MainAction::ExitPanel:
       model_.overlay = Overlay::None;
       return;
   }
@@ -347,7 +363,7 @@ bool WindowSoak::Agrees() {
   if (dialogs_->colourRequests != model_.colourRequests) return fail("colour chooser requests");
   if (main->tipIndex() != model_.tipIndex) return fail("tipIndex");
 
-  const FaceControls& controls = main->controls();
+  const MainControls& controls = main->controls();
   const bool tip = model_.overlay == Overlay::Tip;
   const bool about = model_.overlay == Overlay::About;
   const std::pair<std::string_view, bool> expected[] = {

@@ -25,23 +25,26 @@ using testing::ClickAt;
 using testing::RecordingProgramEnd;
 using testing::ScriptedDialogs;
 
-struct WindowCase {
-  const char* name;
-  std::span<const ControlRow> table;
-  QSize clientArea;
+struct MainWindowCase {
+  using Action = MainAction;
+  static constexpr const auto& table = face::FaceTable;
+  static QSize ClientArea() { return {face::kClientWidth, face::kClientHeight}; }
 };
 
-const WindowCase kWindows[] = {
-    {"Main", face::FaceTable, {face::kClientWidth, face::kClientHeight}},
-    {"Splash", splash::SplashTable, {splash::kClientWidth, splash::kClientHeight}},
+struct SplashWindowCase {
+  using Action = SplashAction;
+  static constexpr const auto& table = splash::SplashTable;
+  static QSize ClientArea() { return {splash::kClientWidth, splash::kClientHeight}; }
 };
 
 // A window built from a table whose clicks are recorded by control name.
+template <class Window>
 struct RecordingWindow {
-  explicit RecordingWindow(const WindowCase& window)
-      : form(window.clientArea, "Form1", QIcon()),
-        controls(form, window.table,
-                 [this](const ControlRow& row) { clicked.push_back(row.name); }) {
+  RecordingWindow()
+      : form(Window::ClientArea(), "Form1", QIcon()),
+        controls(form, Window::table, [this](const ControlRow<typename Window::Action>& row) {
+          clicked.push_back(row.name);
+        }) {
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
   }
@@ -52,21 +55,30 @@ struct RecordingWindow {
     return clicked.size() == 1 ? clicked.front() : std::string_view();
   }
   platform::Form form;
-  FaceControls controls;
+  FaceControls<typename Window::Action> controls;
   std::vector<std::string_view> clicked;
 };
 
-void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+template <class Window>
+class WindowLayoutTest : public ::testing::Test {};
 
-class WindowLayoutTest : public ::testing::TestWithParam<WindowCase> {};
+struct WindowName {
+  template <class Window>
+  static std::string GetName(int) {
+    return std::is_same_v<Window, MainWindowCase> ? "Main" : "Splash";
+  }
+};
 
-TEST_P(WindowLayoutTest, EveryControlStandsAsItsRowSays) {
-  RecordingWindow window(GetParam());
-  const auto table = GetParam().table;
+using WindowCases = ::testing::Types<MainWindowCase, SplashWindowCase>;
+TYPED_TEST_SUITE(WindowLayoutTest, WindowCases, WindowName);
+
+TYPED_TEST(WindowLayoutTest, EveryControlStandsAsItsRowSays) {
+  RecordingWindow<TypeParam> window;
+  const auto& table = TypeParam::table;
   const QObjectList children = window.form.children();
   qsizetype previousStackPlace = children.size();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const ControlRow& row = table[i];
+    const auto& row = table[i];
     SCOPED_TRACE(std::string(row.name));
     const platform::Control& control = window.controls.At(i);
     EXPECT_EQ(ToQString(row.name), control.objectName());
@@ -82,7 +94,8 @@ TEST_P(WindowLayoutTest, EveryControlStandsAsItsRowSays) {
 }
 
 // A point where the control, shown, takes the mouse; none if controls above cover all of it.
-std::optional<QPoint> PointTakenBy(const FaceControls& controls, std::size_t index) {
+template <class Controls>
+std::optional<QPoint> PointTakenBy(const Controls& controls, std::size_t index) {
   const Rect r = controls.table()[index].rect;
   for (int y = r.y; y < r.y + r.h; ++y) {
     for (int x = r.x; x < r.x + r.w; ++x) {
@@ -93,14 +106,14 @@ std::optional<QPoint> PointTakenBy(const FaceControls& controls, std::size_t ind
 }
 
 // Pointers are decoded only when the mouse first reaches a control that shows one.
-TEST_P(WindowLayoutTest, PointerIsTheRowsOnceTheMouseEnters) {
-  RecordingWindow window(GetParam());
-  const auto table = GetParam().table;
+TYPED_TEST(WindowLayoutTest, PointerIsTheRowsOnceTheMouseEnters) {
+  RecordingWindow<TypeParam> window;
+  const auto& table = TypeParam::table;
   for (std::size_t i = 0; i < table.size(); ++i) {
     EXPECT_FALSE(window.controls.At(i).testAttribute(Qt::WA_SetCursor)) << table[i].name;
   }
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const ControlRow& row = table[i];
+    const auto& row = table[i];
     SCOPED_TRACE(std::string(row.name));
     platform::Control& control = window.controls.At(i);
     const bool shownBefore = !control.isHidden();
@@ -120,9 +133,10 @@ TEST_P(WindowLayoutTest, PointerIsTheRowsOnceTheMouseEnters) {
 
 // Points on every edge of every control and just outside it, where seams and overlaps decide,
 // plus a coarse grid over the whole client area.
-std::vector<QPoint> ProbePoints(std::span<const ControlRow> table, QSize clientArea) {
+template <class Table>
+std::vector<QPoint> ProbePoints(const Table& table, QSize clientArea) {
   std::set<std::pair<int, int>> points;
-  for (const ControlRow& row : table) {
+  for (const auto& row : table) {
     const Rect r = row.rect;
     for (int x : {r.x - 1, r.x, r.x + r.w / 2, r.x + r.w - 1, r.x + r.w}) {
       for (int y : {r.y - 1, r.y, r.y + r.h / 2, r.y + r.h - 1, r.y + r.h}) points.emplace(x, y);
@@ -139,11 +153,11 @@ std::vector<QPoint> ProbePoints(std::span<const ControlRow> table, QSize clientA
   return inside;
 }
 
-void ExpectClicksReachHitTestedControl(RecordingWindow& window, std::span<const ControlRow> table,
-                                       QSize clientArea) {
+template <class Window>
+void ExpectClicksReachHitTestedControl(RecordingWindow<Window>& window) {
   int mismatches = 0;
-  for (const QPoint point : ProbePoints(table, clientArea)) {
-    const ControlRow* expected = window.controls.HitTestNow(point.x(), point.y());
+  for (const QPoint point : ProbePoints(Window::table, Window::ClientArea())) {
+    const auto* expected = window.controls.HitTestNow(point.x(), point.y());
     ASSERT_NE(nullptr, expected) << "nothing at " << point.x() << "," << point.y();
     const std::string_view reached = window.ClickedAt(point);
     if (reached != expected->name && ++mismatches <= 10) {
@@ -154,36 +168,32 @@ void ExpectClicksReachHitTestedControl(RecordingWindow& window, std::span<const 
   EXPECT_EQ(0, mismatches);
 }
 
-TEST_P(WindowLayoutTest, RealClicksReachTheControlTheHitTestNames) {
-  RecordingWindow window(GetParam());
-  ExpectClicksReachHitTestedControl(window, GetParam().table, GetParam().clientArea);
+TYPED_TEST(WindowLayoutTest, RealClicksReachTheControlTheHitTestNames) {
+  RecordingWindow<TypeParam> window;
+  ExpectClicksReachHitTestedControl(window);
 }
 
-TEST_P(WindowLayoutTest, RealClicksFollowTheHitTestWithEveryControlShown) {
-  RecordingWindow window(GetParam());
-  for (std::size_t i = 0; i < GetParam().table.size(); ++i) window.controls.At(i).show();
-  ExpectClicksReachHitTestedControl(window, GetParam().table, GetParam().clientArea);
+TYPED_TEST(WindowLayoutTest, RealClicksFollowTheHitTestWithEveryControlShown) {
+  RecordingWindow<TypeParam> window;
+  for (std::size_t i = 0; i < TypeParam::table.size(); ++i) window.controls.At(i).show();
+  ExpectClicksReachHitTestedControl(window);
 }
-
-INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 struct HitCase {
   const char* name;
   QPoint point;
   std::string_view control;
-  FaceAction action;
-  KeyId key;
+  MainRow::Action action;
 };
 
 const HitCase kHitCases[] = {
-    {"SeamGoesToPowerNotTan", {330, 136}, "Label10", FaceAction::Key, KeyId::Power},
-    {"SeamGoesToCosNotSin", {264, 128}, "Label6", FaceAction::Key, KeyId::Cos},
-    {"TipsOverlapsControlPanelCe", {40, 248}, "Label44", FaceAction::Tips, KeyId::Digit0},
-    {"DisplayTakesTheClickAndDoesNothing", {290, 70}, "digital", FaceAction::None, KeyId::Digit0},
-    {"ExitHotspotOverPlainSwirl", {540, 340}, "Label39", FaceAction::ExitPanel, KeyId::Digit0},
-    {"GreyBodyBetweenKeysIsBackground", {244, 230}, "Image1", FaceAction::ExitPanel, KeyId::Digit0},
-    {"ButtonLabelCallX", {280, 100}, "Label32", FaceAction::Key, KeyId::RecallX},
+    {"SeamGoesToPowerNotTan", {330, 136}, "Label10", KeyId::Power},
+    {"SeamGoesToCosNotSin", {264, 128}, "Label6", KeyId::Cos},
+    {"TipsOverlapsControlPanelCe", {40, 248}, "Label44", MainAction::Tips},
+    {"DisplayTakesTheClickAndDoesNothing", {290, 70}, "digital", {}},
+    {"ExitHotspotOverPlainSwirl", {540, 340}, "Label39", MainAction::ExitPanel},
+    {"GreyBodyBetweenKeysIsBackground", {244, 230}, "Image1", MainAction::ExitPanel},
+    {"ButtonLabelCallX", {280, 100}, "Label32", KeyId::RecallX},
 };
 
 void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
@@ -192,14 +202,11 @@ class MainHitTest : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(MainHitTest, TableAndWindowAgree) {
   const HitCase& c = GetParam();
-  const ControlRow* hit = HitTestAtStart(face::FaceTable, c.point.x(), c.point.y());
+  const MainRow* hit = HitTestAtStart(face::FaceTable, c.point.x(), c.point.y());
   ASSERT_NE(nullptr, hit);
   EXPECT_EQ(c.control, hit->name);
-  EXPECT_EQ(c.action, hit->action);
-  if (c.action == FaceAction::Key) {
-    EXPECT_EQ(c.key, hit->key);
-  }
-  RecordingWindow window(kWindows[0]);
+  EXPECT_TRUE(c.action == hit->action);
+  RecordingWindow<MainWindowCase> window;
   EXPECT_EQ(c.control, window.ClickedAt(c.point));
 }
 
@@ -223,7 +230,7 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
   ScriptedDialogs dialogs;
   RecordingProgramEnd end;
   MainWindow main(dialogs, end);
-  for (const ControlRow& row : face::FaceTable) {
+  for (const MainRow& row : face::FaceTable) {
     if (row.kind != ControlKind::ButtonLabel) continue;
     SCOPED_TRACE(std::string(row.name));
     const QWidget& button = main.controls().Named(row.name);
@@ -257,7 +264,7 @@ TEST(MainWindowLook, PanelTextsFitTheirRectanglesInTheWindowFont) {
   EXPECT_TRUE(resolved.family().startsWith("Nimbus Sans"))
       << "resolved to " << resolved.family().toStdString() << "; install fonts-urw-base35";
   EXPECT_GE(resolved.pixelSize(), 8);
-  for (const ControlRow& row : face::FaceTable) {
+  for (const MainRow& row : face::FaceTable) {
     if (row.kind != ControlKind::TextLabel) continue;
     SCOPED_TRACE(std::string(row.name));
     const platform::LabelControl& label = main.controls().Label(row.name);

@@ -10,6 +10,7 @@
 
 #include "assets.h"
 #include "face_table.h"
+#include "key_notation.h"
 #include "window_test_support.h"
 
 namespace quillix {
@@ -24,12 +25,15 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
   }
 
-  void Click(std::string_view name) {
-    testing::ClickAt(main_.form(), PointOn(face::FaceTable, name));
+  // Clicks the control that presses the key or runs the action.
+  template <class Action>
+  void Click(Action action) {
+    testing::ClickAt(main_.form(), PointOn(action));
   }
   void ClickAt(QPoint point) { testing::ClickAt(main_.form(), point); }
-  void ClickKeys(std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) Click(name);
+  // Clicks the keys of a key notation ("12+3=", see key_notation.h).
+  void ClickKeys(std::string_view notation) {
+    for (const KeyId key : ParseKeys(notation)) Click(key);
   }
   void Type(const QString& text) { QTest::keyClicks(&main_.form(), text); }
 
@@ -86,21 +90,20 @@ TEST_F(MainWindowTest, KeypadDecimalKeyEntersThePointWhateverItTypes) {
 }
 
 TEST_F(MainWindowTest, ClickedKeysCalculate) {
-  ClickKeys({"Label18", "Label19", "Label28", "Label20", "Label34"});  // 1 2 + 3 =
+  ClickKeys("12+3=");
   EXPECT_EQ(QString("15"), Display());
-  ClickKeys({"Label31", "Label23"});  // CE 7
+  ClickKeys("C7");
   EXPECT_EQ(QString("7"), Display());
 }
 
 TEST_F(MainWindowTest, SecondPressOfADoubleClickCountsAsAnotherClick) {
-  QTest::mouseDClick(main_.form().windowHandle(), Qt::LeftButton, {},
-                     PointOn(face::FaceTable, "Label23"));
+  QTest::mouseDClick(main_.form().windowHandle(), Qt::LeftButton, {}, PointOn(KeyId::Digit7));
   EXPECT_EQ(QString("77"), Display());
 }
 
 TEST_F(MainWindowTest, KeyShowsItIsHeldDownUntilReleased) {
-  const QPoint seven = PointOn(face::FaceTable, "Label23");
-  platform::Control& key = main_.controls().Named("Label23");
+  const QPoint seven = PointOn(KeyId::Digit7);
+  platform::Control& key = main_.controls().Named(RowFor(face::FaceTable, KeyId::Digit7).name);
   QTest::mousePress(main_.form().windowHandle(), Qt::LeftButton, {}, seven);
   EXPECT_TRUE(key.IsPressed());
   EXPECT_EQ(QString(), Display()) << "a key acts on release";
@@ -110,29 +113,29 @@ TEST_F(MainWindowTest, KeyShowsItIsHeldDownUntilReleased) {
 }
 
 TEST_F(MainWindowTest, TipsCycleAndAboutDoesNotResetThem) {
-  Click("Label44");
+  Click(MainAction::Tips);
   EXPECT_EQ("Image3 Label46", Overlays());
-  Click("Label44");
+  Click(MainAction::Tips);
   EXPECT_EQ("Image3 Label47", Overlays());
-  Click("Label45");
+  Click(MainAction::About);
   EXPECT_EQ("Image2 Label49 Image4", Overlays());
-  Click("Label44");
+  Click(MainAction::Tips);
   EXPECT_EQ("Image3 Label48", Overlays());
-  Click("Label44");
+  Click(MainAction::Tips);
   EXPECT_EQ("Image3 Label46", Overlays());
   EXPECT_EQ(1, main_.tipIndex());
 }
 
 TEST_F(MainWindowTest, PanelClosesOnBackgroundAndExitButNotOnItself) {
-  Click("Label45");
+  Click(MainAction::About);
   ClickAt({480, 330});  // inside the About panel, away from its Exit oval
   EXPECT_EQ("Image2 Label49 Image4", Overlays());
   Type("4");  // keys keep working while a panel is shown
-  Click("Label24");
+  Click(KeyId::Digit8);
   EXPECT_EQ(QString("48"), Display());
   ClickAt({100, 20});  // the control panel's heading area: background
   EXPECT_EQ("", Overlays());
-  Click("Label44");
+  Click(MainAction::Tips);
   ClickAt({540, 340});  // Exit oval
   EXPECT_EQ("", Overlays());
   ClickAt({540, 340});  // Exit with no panel open changes nothing
@@ -142,21 +145,21 @@ TEST_F(MainWindowTest, PanelClosesOnBackgroundAndExitButNotOnItself) {
 
 TEST_F(MainWindowTest, OnHidesAndEmptiesTheDisplayBothWays) {
   Type("12");
-  Click("Label30");
+  Click(KeyId::OnOff);
   EXPECT_FALSE(DisplayShown());
   EXPECT_EQ(QString(), Display());
   Type("3");
   EXPECT_EQ(QString("3"), Display());
   ClickAt({290, 70});  // the painted display window now belongs to the background
-  Click("Label30");
+  Click(KeyId::OnOff);
   EXPECT_TRUE(DisplayShown());
   EXPECT_EQ(QString(), Display());
 }
 
-class QuitControlTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
+class QuitControlTest : public MainWindowTest, public ::testing::WithParamInterface<MainAction> {};
 
 TEST_P(QuitControlTest, AnsweredNoChangesNothing) {
-  ClickKeys({"Label18", "Label19", "Label28", "Label20"});  // 1 2 + 3
+  ClickKeys("12+3");
   const Registers before = engine().registers();
   dialogs_.yesNoAnswers = {false};
   Click(GetParam());
@@ -164,7 +167,7 @@ TEST_P(QuitControlTest, AnsweredNoChangesNothing) {
   EXPECT_EQ(QString("Are you sure you want to quit"), dialogs_.questions.front());
   EXPECT_EQ(0, end_.calls);
   EXPECT_EQ(before, engine().registers());
-  Click("Label34");
+  Click(KeyId::Equals);
   EXPECT_EQ(QString("15"), Display());
 }
 
@@ -174,15 +177,19 @@ TEST_P(QuitControlTest, AnsweredYesEndsTheProgram) {
   EXPECT_EQ(1, end_.calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(QuitAndClose, QuitControlTest, ::testing::Values("Label37", "Label41"));
+INSTANTIATE_TEST_SUITE_P(QuitAndClose, QuitControlTest,
+                         ::testing::Values(MainAction::Quit, MainAction::Close),
+                         [](const auto& info) {
+                           return info.param == MainAction::Quit ? "Quit" : "Close";
+                         });
 
 TEST_F(MainWindowTest, FontColourRecoloursShownAndLaterNumbers) {
   Type("12");
   dialogs_.colourAnswers = {QColor(200, 10, 30)};
-  Click("Label42");
+  Click(MainAction::Font);
   EXPECT_EQ(QColor(200, 10, 30), main_.controls().Label(face::kDigital).textColour());
   Type("3");
-  Click("Label31");  // CE
+  Click(KeyId::ClearEntry);
   Type("4");
   EXPECT_EQ(QColor(200, 10, 30), main_.controls().Label(face::kDigital).textColour());
   EXPECT_TRUE((Rgb{200, 10, 30} == engine().display().textColour));
@@ -190,27 +197,27 @@ TEST_F(MainWindowTest, FontColourRecoloursShownAndLaterNumbers) {
 
 TEST_F(MainWindowTest, CancelledColourChooserChangesNothing) {
   dialogs_.colourAnswers = {std::nullopt};
-  Click("Label42");
+  Click(MainAction::Font);
   EXPECT_EQ(1, dialogs_.colourRequests);
   EXPECT_EQ(QColor(Qt::black), main_.controls().Label(face::kDigital).textColour());
   EXPECT_TRUE(Rgb{} == engine().display().textColour);
 }
 
 TEST_F(MainWindowTest, DivisionByZeroIsReportedAndTheCalculatorGoesOn) {
-  ClickKeys({"Label23", "Label26", "Label17"});  // 7 / 0
+  ClickKeys("7/0");
   const Registers before = engine().registers();
-  Click("Label34");  // =
+  Click(KeyId::Equals);
   ASSERT_EQ(1u, dialogs_.messages.size());
   EXPECT_EQ(ToQString(DescribeFault(FaultKind::DivisionByZero)), dialogs_.messages.front());
   EXPECT_EQ(QString("0"), Display());
   EXPECT_EQ(before, engine().registers());
-  ClickKeys({"Label31", "Label19", "Label28", "Label20", "Label34"});  // CE 2 + 3 =
+  ClickKeys("C2+3=");
   EXPECT_EQ(QString("5"), Display());
 }
 
 TEST_F(MainWindowTest, FactorialOfTooLargeANumberSaysOverflow) {
   Type("171");
-  Click("Label1");  // n!
+  Click(KeyId::Factorial);
   ASSERT_EQ(1u, dialogs_.messages.size());
   EXPECT_EQ(QString("Overflow"), dialogs_.messages.front());
 }

@@ -49,7 +49,7 @@ TEST_P(RealQuitQuestion, ClickedAnswerDecides) {
   QTest::keyClicks(&main.form(), "42");
   SeenBox seen;
   AnswerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No, seen);
-  testing::ClickAt(main.form(), testing::PointOn(face::FaceTable, "Label37"));
+  testing::ClickAt(main.form(), testing::PointOn(MainAction::Quit));
   EXPECT_EQ(QString("Quillix"), seen.title);
   EXPECT_EQ(QString("Are you sure you want to quit"), seen.text);
   EXPECT_EQ(QMessageBox::NoIcon, seen.icon);

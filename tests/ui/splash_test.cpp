@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "program.h"
+#include "splash_table.h"
 #include "window_test_support.h"
 
 namespace quillix {
@@ -39,7 +40,8 @@ TEST_F(SplashTest, StartHidesTheSplashAndShowsTheCalculator) {
 }
 
 TEST_F(SplashTest, CalculatorIsCreatedOnce) {
-  platform::Control& start = program_.splash().controls().Named("Label1");
+  platform::Control& start =
+      program_.splash().controls().Named(RowFor(splash::SplashTable, SplashAction::Start).name);
   start.Click();
   MainWindow* first = program_.main();
   start.Click();

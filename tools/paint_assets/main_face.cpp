@@ -177,7 +177,7 @@ void PaintPadKey(QPainter& p, const Canvas& canvas, QRectF key, const QString& c
 double PadRowCentre(const Rect& r) {
   double sum = 0;
   int count = 0;
-  for (const ControlRow& c : FaceTable) {
+  for (const MainRow& c : FaceTable) {
     if (c.kind != ControlKind::Hotspot || FamilyOf(c.rect) != KeyFamily::PadKey) continue;
     if (std::abs(CentreOf(c.rect).y() - CentreOf(r).y()) <= 8.5) {
       sum += CentreOf(c.rect).y();
@@ -196,8 +196,8 @@ QRectF InsideHotspot(QRectF key, const Rect& r, double shadowDepth = 0.0) {
 }
 
 void PaintKeys(QPainter& p, const Canvas& canvas) {
-  for (const ControlRow& c : FaceTable) {
-    if (c.kind != ControlKind::Hotspot || c.action == FaceAction::ExitPanel) continue;
+  for (const MainRow& c : FaceTable) {
+    if (c.kind != ControlKind::Hotspot || c.OwnAction() == MainAction::ExitPanel) continue;
     const QString caption = Caption(c.caption);
     const QPointF centre = CentreOf(c.rect);
     switch (FamilyOf(c.rect)) {

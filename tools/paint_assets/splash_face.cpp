@@ -127,7 +127,7 @@ QImage PaintSplashFace(double scale) {
   UseDesignPixels(p, canvas);
   PaintName(p, canvas);
   PaintFigures(p, canvas);
-  for (const ControlRow& c : splash::SplashTable) {
+  for (const SplashRow& c : splash::SplashTable) {
     if (c.kind != ControlKind::Hotspot) continue;
     PaintButton(p, canvas, c.rect,
                 QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())));

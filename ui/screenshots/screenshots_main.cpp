@@ -9,8 +9,10 @@
 #include <cstdio>
 
 #include "dialogs.h"
+#include "face_lookup.h"
 #include "face_table.h"
 #include "program.h"
+#include "splash_table.h"
 
 namespace {
 
@@ -32,12 +34,13 @@ void ClickAt(QWidget& form, QPoint point) {
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, point);
 }
 
-// The centre of a control of the calculator window.
-QPoint CentreOf(std::string_view name) {
-  for (const quillix::ControlRow& row : quillix::face::FaceTable) {
-    if (row.name == name) return {row.rect.x + row.rect.w / 2, row.rect.y + row.rect.h / 2};
-  }
-  return {};
+// Where a click reaches the calculator window's control of a key or an action.
+template <class Action>
+QPoint PointOn(Action action) {
+  using quillix::face::FaceTable;
+  const auto point = quillix::ClickPointAtStart(FaceTable, quillix::RowFor(FaceTable, action));
+  if (!point) qFatal("a control takes no clicks");
+  return {point->x, point->y};
 }
 
 bool Save(QWidget& form, const QDir& folder, const QString& name) {
@@ -72,24 +75,31 @@ int main(int argc, char* argv[]) {
   bool ok = true;
   if (!dense) ok &= Save(splash, folder, "splash.png");
 
-  ClickAt(splash, {170, 350});
+  using quillix::splash::SplashTable;
+  const auto start = quillix::ClickPointAtStart(
+      SplashTable, quillix::RowFor(SplashTable, quillix::SplashAction::Start));
+  ClickAt(splash, {start->x, start->y});
   QWidget& main = program.main()->form();
   if (!QTest::qWaitForWindowExposed(&main)) return 1;
   if (dense) return Save(main, folder, "main-window@2x.png") ? 0 : 1;
   ok &= Save(main, folder, "main-window.png");
-  const QFont buttonFont = program.main()->controls().Named("Label30").font();
+  const QFont buttonFont =
+      program.main()
+          ->controls()
+          .Named(quillix::RowFor(quillix::face::FaceTable, quillix::KeyId::OnOff).name)
+          .font();
   std::printf("window font: %s %dpx; button font: %s %dpx bold\n",
               qPrintable(QFontInfo(main.font()).family()), QFontInfo(main.font()).pixelSize(),
               qPrintable(QFontInfo(buttonFont).family()), QFontInfo(buttonFont).pixelSize());
 
-  for (std::string_view key :
-       {"Label18", "Label19", "Label35", "Label29", "Label33", "Label21", "Label34"}) {
-    ClickAt(main, CentreOf(key));  // 1 2 . 5 x 4 =
+  using enum quillix::KeyId;
+  for (quillix::KeyId key : {Digit1, Digit2, Point, Digit5, Multiply, Digit4, Equals}) {
+    ClickAt(main, PointOn(key));
   }
   ok &= Save(main, folder, "main-result.png");
-  ClickAt(main, CentreOf("Label44"));  // Tips
+  ClickAt(main, PointOn(quillix::MainAction::Tips));
   ok &= Save(main, folder, "tip-panel.png");
-  ClickAt(main, CentreOf("Label45"));  // About
+  ClickAt(main, PointOn(quillix::MainAction::About));
   ok &= Save(main, folder, "about-panel.png");
   return ok ? 0 : 1;
 }

@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "face_table.h"
+#include "splash_table.h"
+
 namespace quillix::testing {
 
 bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
@@ -36,30 +39,18 @@ void ClickAt(QWidget& form, QPoint point) {
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, point);
 }
 
-const ControlRow& RowNamed(std::span<const ControlRow> table, std::string_view name) {
-  for (const ControlRow& row : table) {
-    if (row.name == name) return row;
-  }
-  ADD_FAILURE() << "no control " << name;
-  return table.front();
+QPoint PointOn(KeyId key) { return PointOn(face::FaceTable, RowFor(face::FaceTable, key)); }
+
+QPoint PointOn(MainAction action) {
+  return PointOn(face::FaceTable, RowFor(face::FaceTable, action));
 }
 
-QPoint PointOn(std::span<const ControlRow> table, std::string_view name) {
-  const Rect rect = RowNamed(table, name).rect;
-  const QPoint centre(rect.x + rect.w / 2, rect.y + rect.h / 2);
-  if (const ControlRow* hit = HitTestAtStart(table, centre.x(), centre.y());
-      hit && hit->name == name) {
-    return centre;
-  }
-  for (int y = rect.y; y < rect.y + rect.h; ++y) {
-    for (int x = rect.x; x < rect.x + rect.w; ++x) {
-      if (const ControlRow* hit = HitTestAtStart(table, x, y); hit && hit->name == name) {
-        return {x, y};
-      }
-    }
-  }
-  ADD_FAILURE() << name << " takes no click anywhere";
-  return centre;
+QPoint PointOn(SplashAction action) {
+  return PointOn(splash::SplashTable, RowFor(splash::SplashTable, action));
+}
+
+QPoint PointOnNamed(std::string_view name) {
+  return PointOn(face::FaceTable, RowNamed(face::FaceTable, name));
 }
 
 }  // namespace quillix::testing

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "dialogs.h"
+#include "face_lookup.h"
+#include "face_types.h"
+
+class QWidget;
+
+// Driving the real windows from tests: scripted dialogs, a recorded program end, and clicks
+// at the controls found by what they do.
+namespace quillix::testing {
+
+// Dialogs that answer from a script and record what they were asked; an unscripted question
+// fails the running test.
+class ScriptedDialogs final : public platform::Dialogs {
+ public:
+  bool AskYesNo(QWidget* owner, const QString& text) override;
+  void ShowMessage(QWidget* owner, const QString& text) override;
+  std::optional<QColor> ChooseColour(QWidget* owner, const QColor& initial) override;
+
+  std::deque<bool> yesNoAnswers;
+  std::deque<std::optional<QColor>> colourAnswers;
+  std::vector<QString> questions;
+  std::vector<QString> messages;
+  int colourRequests = 0;
+};
+
+// Counts the requests to end the program; the windows stay, so a test can go on looking.
+class RecordingProgramEnd final : public platform::ProgramEnd {
+ public:
+  void EndProgram() override { ++calls; }
+  int calls = 0;
+};
+
+// A click of the primary button at a point of the window's client area, through the window
+// system's path: Qt picks the control under the point.
+void ClickAt(QWidget& form, QPoint point);
+
+// A point where a click reaches `row` of `table` while the controls stand as at start; the
+// program stops if there is none.
+template <class Table, class Row>
+QPoint PointOn(const Table& table, const Row& row) {
+  const std::optional<ClientPoint> point = ClickPointAtStart(table, row);
+  if (!point)
+    qFatal("no point of %.*s takes clicks", static_cast<int>(row.name.size()), row.name.data());
+  return {point->x, point->y};
+}
+
+// The calculator window's control that presses the key or runs the action, and the splash
+// window's control of its action.
+QPoint PointOn(KeyId key);
+QPoint PointOn(MainAction action);
+QPoint PointOn(SplashAction action);
+// The calculator window's control of that name (the display, a panel).
+QPoint PointOnNamed(std::string_view name);
+
+}  // namespace quillix::testing

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+
+#include "face_types.h"
+
+// Finding a control by what it means (the control of a key, of Tips) rather than by its name,
+// for tests and tools. A lookup that finds nothing throws, which in a constant expression
+// stops the build.
+namespace quillix {
+
+// The row named `name`.
+template <class Table>
+constexpr const auto& RowNamed(const Table& table, std::string_view name) {
+  for (const auto& row : table) {
+    if (row.name == name) return row;
+  }
+  throw std::invalid_argument("no control of that name");
+}
+
+// The top-most row whose click does `action`: a KeyId, or an action of the table's window.
+template <class Table, class Action>
+constexpr const auto& RowFor(const Table& table, const Action& action) {
+  for (const auto& row : table) {
+    if (row.action == typename std::remove_cvref_t<decltype(row)>::Action(action)) return row;
+  }
+  throw std::invalid_argument("no control does that");
+}
+
+struct ClientPoint {
+  int x = 0;
+  int y = 0;
+};
+
+// A point where a click reaches `row` while every control stands as at start: the centre of
+// its rectangle when nothing above covers it there, else the first such point line by line;
+// nothing when controls above cover the whole of it.
+template <class Table, class Row>
+constexpr std::optional<ClientPoint> ClickPointAtStart(const Table& table, const Row& row) {
+  const Rect r = row.rect;
+  const auto reaches = [&](int x, int y) { return HitTestAtStart(table, x, y) == &row; };
+  if (reaches(r.x + r.w / 2, r.y + r.h / 2)) return ClientPoint{r.x + r.w / 2, r.y + r.h / 2};
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      if (reaches(x, y)) return ClientPoint{x, y};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quillix
