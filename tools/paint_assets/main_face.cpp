@@ -1,12 +1,12 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
 
 #include "face_table.h"
 #include "paint_kit.h"
+#include "painted_keys.h"
 #include "pictures.h"
 
 namespace quillix::paint {
@@ -15,26 +15,15 @@ namespace {
 
 using face::FaceTable;
 
-// Regions of the picture; the keys themselves are placed from their hotspots.
+// Regions of the picture; the keys are placed by their own table.
 const QRectF kControlPanel(11, 7, 156, 383);
-const QRectF kMenusStrip(24, 168, 62, 136);
+const QRectF kMenusStrip(22, 168, 61, 136);
 const QRectF kAdvancedStrip(95, 168, 61, 136);
 const QRectF kBody(187, 8, 205, 387);
-const QRectF kScientificBay(196, 114, 189, 87);
+const QRectF kScientificBay(196, 111, 188, 92);
 const QColor kBodyGrey(203, 203, 203);
 const QColor kPaleYellow(255, 250, 170);
 const QColor kOvalRed(226, 16, 24);
-
-// Where a hotspot lies tells which painted family its key belongs to.
-enum class KeyFamily { MenusOval, AdvancedOval, ScientificOval, PadKey };
-
-KeyFamily FamilyOf(const Rect& r) {
-  if (r.x < kBody.left())
-    return r.x < kMenusStrip.right() - 10 ? KeyFamily::MenusOval : KeyFamily::AdvancedOval;
-  return r.y < kScientificBay.bottom() ? KeyFamily::ScientificOval : KeyFamily::PadKey;
-}
-
-QPointF CentreOf(const Rect& r) { return {r.x + r.w / 2.0, r.y + r.h / 2.0}; }
 
 QString Caption(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -155,15 +144,13 @@ void PaintScientificBay(QPainter& p) {
 void PaintOvalKey(QPainter& p, const Canvas& canvas, QRectF oval, const QString& caption,
                   QColor ink, double textSize) {
   GlossyOval(p, oval, kOvalRed);
-  const QColor halo = qGray(ink.rgb()) > 128 ? QColor(60, 0, 8) : QColor(255, 252, 214);
+  const QColor halo = qGray(ink.rgb()) > 128 ? QColor(104, 0, 14) : QColor(255, 252, 214);
   CrispCaption(p, canvas, caption, FontOf(Face::SansBold, textSize), oval.center(), ink, halo,
                Upright::CapitalLine);
 }
 
-constexpr double kPadShadow = 2.0;
-
 void PaintPadKey(QPainter& p, const Canvas& canvas, QRectF key, const QString& caption) {
-  BevelKey(p, key, kPadShadow);
+  BevelKey(p, key, 2.0);
   const double size = caption == "." ? 26 : 19;
   const QFont font = FontOf(Face::SansBold, size);
   // The soft glow alone, then the characters crisp on top of it.
@@ -172,64 +159,34 @@ void PaintPadKey(QPainter& p, const Canvas& canvas, QRectF key, const QString& c
                Upright::Ink);
 }
 
-// Keys of one visual row share one height when their hotspots differ by a few pixels, so
-// the pad looks as even as their hotspots allow (see InsideHotspot).
-double PadRowCentre(const Rect& r) {
-  double sum = 0;
-  int count = 0;
-  for (const MainRow& c : FaceTable) {
-    if (c.kind != ControlKind::Hotspot || FamilyOf(c.rect) != KeyFamily::PadKey) continue;
-    if (std::abs(CentreOf(c.rect).y() - CentreOf(r).y()) <= 8.5) {
-      sum += CentreOf(c.rect).y();
-      ++count;
-    }
+const MainRow& HotspotOf(const PaintedKey& key) {
+  for (const MainRow& row : FaceTable) {
+    if (row.name == key.hotspot) return row;
   }
-  return sum / count;
-}
-
-// Moves a painted key, with the shadow of `shadowDepth` under it, the least distance that
-// brings it wholly inside its hotspot, so that every pixel of it takes the key's clicks.
-QRectF InsideHotspot(QRectF key, const Rect& r, double shadowDepth = 0.0) {
-  key.moveLeft(std::clamp(key.left(), double(r.x), r.x + r.w - key.width()));
-  key.moveTop(std::clamp(key.top(), double(r.y), r.y + r.h - key.height() - shadowDepth));
-  return key;
+  qFatal("no hotspot %.*s", static_cast<int>(key.hotspot.size()), key.hotspot.data());
 }
 
 void PaintKeys(QPainter& p, const Canvas& canvas) {
-  for (const MainRow& c : FaceTable) {
-    if (c.kind != ControlKind::Hotspot || c.OwnAction() == MainAction::ExitPanel) continue;
-    const QString caption = Caption(c.caption);
-    const QPointF centre = CentreOf(c.rect);
-    switch (FamilyOf(c.rect)) {
-      case KeyFamily::MenusOval:
-        // 45 wide: the Tips hotspot ends 14 px short of the strip's right edge, and an oval
-        // moved inside it must still keep clear of the strip's left edge.
-        PaintOvalKey(
-            p, canvas,
-            InsideHotspot(
-                QRectF(0, 0, 45, 16).translated(kMenusStrip.center().x() - 22.5, centre.y() - 8),
-                c.rect),
-            caption, QColor(150, 214, 255), 11);
+  for (const PaintedKey& key : face::PaintedKeys) {
+    if (key.picture != "MainFace") continue;
+    const QString caption = Caption(HotspotOf(key).caption);
+    const QRectF box(key.x, key.y, key.w, key.h);
+    switch (key.look) {
+      case KeyLook::MenusOval:
+        PaintOvalKey(p, canvas, box, caption, QColor(150, 214, 255), 11);
         break;
-      case KeyFamily::AdvancedOval:
-        PaintOvalKey(
-            p, canvas,
-            QRectF(0, 0, 49, 16).translated(kAdvancedStrip.center().x() - 24.5, centre.y() - 8),
-            caption, QColor(70, 230, 90), 11);
+      case KeyLook::AdvancedOval:
+        PaintOvalKey(p, canvas, box, caption, QColor(70, 230, 90), 11);
         break;
-      case KeyFamily::ScientificOval:
-        PaintOvalKey(p, canvas, QRectF(centre.x() - 22.5, centre.y() - 7.5, 45, 15), caption,
-                     QColor(16, 32, 235), 10);
+      case KeyLook::ScienceOval:
+        PaintOvalKey(p, canvas, box, caption, QColor(16, 32, 235), 10);
         break;
-      case KeyFamily::PadKey: {
-        const double rowCentre = PadRowCentre(c.rect);
-        const double width = c.rect.w - 4.0;
-        PaintPadKey(p, canvas,
-                    InsideHotspot(QRectF(centre.x() - width / 2, rowCentre - 15.5, width, 29),
-                                  c.rect, kPadShadow),
-                    caption);
+      case KeyLook::PadKey:
+        PaintPadKey(p, canvas, box, caption);
         break;
-      }
+      case KeyLook::ExitOval:
+      case KeyLook::SplashButton:
+        break;  // painted on the panels and the splash window
     }
   }
 }

@@ -1,6 +1,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include "key_outline.h"
 #include "paint_kit.h"
 #include "pictures.h"
 
@@ -11,6 +12,7 @@ namespace {
 const QSize kPanelSize(185, 379);
 
 struct PanelLook {
+  const char* asset;
   QString heading;
   QPointF headingCentre;
   double headingSize;
@@ -19,14 +21,12 @@ struct PanelLook {
 };
 
 // The half oval at the lower right that closes the panel; it is cut by the card's right
-// edge. Its two hotspots cover panel pixels 136..184 x 288..376 and 112..144 x 304..376,
-// and the oval with its shadow stays inside them, so all of it takes the click.
-void PaintExitOval(QPainter& p, const Canvas& canvas, QColor ink) {
-  const QPointF centre(186, 331);
-  const double rx = 72;
-  const double ry = 42;
-  QPainterPath oval;
-  oval.addEllipse(centre, rx, ry);
+// edge.
+void PaintExitOval(QPainter& p, const Canvas& canvas, const PaintedKey& key, QColor ink) {
+  const QPainterPath oval = KeyOutline(key);
+  const QPointF centre = oval.boundingRect().center();
+  const double rx = key.w / 2;
+  const double ry = key.h / 2;
   SoftShadow(p, canvas, oval, {-2, 2}, QColor(0, 0, 80, 120), 3);
   QRadialGradient blue(centre + QPointF(-30, -18), rx);
   blue.setColorAt(0.0, QColor(90, 130, 255));
@@ -60,7 +60,12 @@ QImage PaintPanel(double scale, const PanelLook& look) {
   GlowFill(p, canvas,
            TextPath(look.heading, FontOf(Face::SerifBold, look.headingSize), look.headingCentre),
            look.headingColour, QColor(200, 210, 255), 2.0);
-  PaintExitOval(p, canvas, look.exitColour);
+  for (const PaintedKey& key : face::PaintedKeys) {
+    if (key.picture == look.asset) {
+      PaintExitOval(p, canvas, key, look.exitColour);
+      break;  // the oval's two hotspots share one outline
+    }
+  }
   p.end();
   return canvas.image;
 }
@@ -68,12 +73,14 @@ QImage PaintPanel(double scale, const PanelLook& look) {
 }  // namespace
 
 QImage PaintAboutPanel(double scale) {
-  return PaintPanel(scale, {"About", {52, 25.5}, 18, QColor(0, 20, 220), QColor(150, 255, 140)});
+  return PaintPanel(
+      scale, {"AboutPanel", "About", {52, 25.5}, 18, QColor(0, 20, 220), QColor(150, 255, 140)});
 }
 
 QImage PaintTipPanel(double scale) {
-  return PaintPanel(scale,
-                    {"Tip of the day", {77, 17.5}, 17, QColor(70, 40, 220), QColor(64, 232, 214)});
+  return PaintPanel(
+      scale,
+      {"TipPanel", "Tip of the day", {77, 17.5}, 17, QColor(70, 40, 220), QColor(64, 232, 214)});
 }
 
 QImage PaintMakerLogo(double scale) {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "key_outline.h"
 #include "paint_kit.h"
+#include "painted_keys.h"
 #include "pictures.h"
 #include "splash_table.h"
 
@@ -98,11 +100,10 @@ void PaintFigures(QPainter& p, const Canvas& canvas) {
   }
 }
 
-// A white button shaded grey towards its lower right, centred on its hotspot.
-void PaintButton(QPainter& p, const Canvas& canvas, const Rect& hotspot, const QString& word) {
-  const QRectF face(hotspot.x + 1.5, hotspot.y + 2.5, hotspot.w - 2.0, hotspot.h - 3.5);
-  QPainterPath shape;
-  shape.addRoundedRect(face, 10, 10);
+// A white button shaded grey towards its lower right.
+void PaintButton(QPainter& p, const Canvas& canvas, const PaintedKey& key, const QString& word) {
+  const QRectF face(key.x, key.y, key.w, key.h);
+  const QPainterPath shape = KeyOutline(key);
   SoftShadow(p, canvas, shape, {3, 4}, QColor(60, 0, 30, 150), 4);
   QLinearGradient shade(face.topLeft(), face.bottomRight());
   shade.setColorAt(0.0, QColor(255, 255, 255));
@@ -127,10 +128,12 @@ QImage PaintSplashFace(double scale) {
   UseDesignPixels(p, canvas);
   PaintName(p, canvas);
   PaintFigures(p, canvas);
-  for (const SplashRow& c : splash::SplashTable) {
-    if (c.kind != ControlKind::Hotspot) continue;
-    PaintButton(p, canvas, c.rect,
-                QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())));
+  for (const PaintedKey& key : splash::PaintedKeys) {
+    for (const SplashRow& c : splash::SplashTable) {
+      if (c.name != key.hotspot) continue;
+      PaintButton(p, canvas, key,
+                  QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())));
+    }
   }
   p.end();
   return canvas.image;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPainterPath>
+
+#include "painted_keys.h"
+
+namespace quillix {
+
+// The outline of a painted key, in the pixels of the picture it is painted on.
+inline QPainterPath KeyOutline(const PaintedKey& key) {
+  const QRectF box(key.x, key.y, key.w, key.h);
+  QPainterPath outline;
+  if (IsOval(key.look)) {
+    outline.addEllipse(box);
+  } else {
+    outline.addRoundedRect(box, CornerRadius(key.look), CornerRadius(key.look));
+  }
+  return outline;
+}
+
+}  // namespace quillix
