@@ -7,6 +7,8 @@
 
 namespace quillix::platform {
 
+QColor PressedShade() { return {0, 0, 0, 56}; }
+
 Control::Control(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void Control::Click() {
@@ -18,9 +20,7 @@ void Control::mousePressEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  pressed_ = true;
-  pointerInside_ = true;
-  if (showsPress_) update();
+  SetPressState(true, true);
 }
 
 void Control::enterEvent(QEnterEvent* event) {
@@ -34,11 +34,7 @@ void Control::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event)
 
 void Control::mouseMoveEvent(QMouseEvent* event) {
   if (!pressed_) return;
-  const bool inside = rect().contains(event->position().toPoint());
-  if (inside != pointerInside_) {
-    pointerInside_ = inside;
-    if (showsPress_) update();
-  }
+  SetPressState(true, rect().contains(event->position().toPoint()));
 }
 
 void Control::mouseReleaseEvent(QMouseEvent* event) {
@@ -46,15 +42,22 @@ void Control::mouseReleaseEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  pressed_ = false;
-  pointerInside_ = false;
-  if (showsPress_) update();
+  SetPressState(false, false);
   if (rect().contains(event->position().toPoint())) Click();
+}
+
+void Control::SetPressState(bool pressed, bool pointerInside) {
+  const bool wasPressed = IsPressed();
+  pressed_ = pressed;
+  pointerInside_ = pointerInside;
+  if (IsPressed() == wasPressed) return;
+  if (showsPress_) update();
+  emit PressChanged();
 }
 
 void Control::PaintPressedOverlay(QPainter& painter) const {
   if (!showsPress_ || !IsPressed()) return;
-  painter.fillRect(rect(), QColor(0, 0, 0, 56));
+  painter.fillRect(rect(), PressedShade());
 }
 
 }  // namespace quillix::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -9,6 +10,9 @@ class QPainter;
 namespace quillix::platform {
 
 class IconPointer;
+
+// The shade laid over a control or a painted key while it is held down.
+QColor PressedShade();
 
 // How assistive technology presents a control (see accessibility.h).
 enum class AccessibleKind {
@@ -27,7 +31,8 @@ class Control : public QWidget {
   explicit Control(QWidget* parent);
 
   void SetClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
-  // Whether the control darkens while the primary button is held down on it.
+  // Whether the control darkens its whole rectangle while the primary button is held down
+  // on it. A transparent control leaves that to the picture under it (PictureControl).
   void SetShowsPress(bool showsPress) { showsPress_ = showsPress; }
   bool IsPressed() const { return pressed_ && pointerInside_; }
   // Runs the click handler as a completed click would.
@@ -39,6 +44,10 @@ class Control : public QWidget {
   // The pointer shown over the control, set as the cursor when the mouse first enters it.
   void SetPointer(std::shared_ptr<const IconPointer> pointer) { pointer_ = std::move(pointer); }
 
+ signals:
+  // IsPressed() changed.
+  void PressChanged();
+
  protected:
   void enterEvent(QEnterEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -49,6 +58,8 @@ class Control : public QWidget {
   void PaintPressedOverlay(QPainter& painter) const;
 
  private:
+  void SetPressState(bool pressed, bool pointerInside);
+
   std::function<void()> clickHandler_;
   bool showsPress_ = false;
   bool pressed_ = false;

@@ -7,6 +7,12 @@ namespace quillix::platform {
 PictureControl::PictureControl(QWidget* parent, const QString& path, bool scaleToRect)
     : Control(parent), picture_(path), scaleToRect_(scaleToRect) {}
 
+void PictureControl::ShowPressOf(const Control& key, const QPainterPath& outline) {
+  pressOutlines_.push_back({&key, outline});
+  const QRect area = outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+  connect(&key, &Control::PressChanged, this, [this, area] { update(area); });
+}
+
 void PictureControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The device, not the screen, decides: rendering into a 2x pixmap wants the dense picture.
@@ -18,6 +24,11 @@ void PictureControl::paintEvent(QPaintEvent*) {
     } else {
       painter.drawPixmap(0, 0, pixmap);
     }
+  }
+  for (const PressOutline& press : pressOutlines_) {
+    if (!press.key->IsPressed()) continue;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(press.outline, PressedShade());
   }
   PaintPressedOverlay(painter);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPainterPath>
+#include <vector>
+
 #include "control.h"
 #include "pictures.h"
 
@@ -13,12 +16,21 @@ class PictureControl : public Control {
  public:
   PictureControl(QWidget* parent, const QString& path, bool scaleToRect);
 
+  // Darkens `outline` (in the picture's own pixels) while `key` is held down: a key painted
+  // on the picture shows its press in its own shape, whatever the shape of its hotspot.
+  void ShowPressOf(const Control& key, const QPainterPath& outline);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct PressOutline {
+    const Control* key;
+    QPainterPath outline;
+  };
   Picture picture_;
   bool scaleToRect_;
+  std::vector<PressOutline> pressOutlines_;
 };
 
 }  // namespace quillix::platform

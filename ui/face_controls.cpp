@@ -21,16 +21,14 @@ bool HasKind(const Entries& entries, ControlKind kind) {
   return false;
 }
 
-platform::Control* MakeControl(platform::Form& form, const ControlLook& row, bool acts,
+platform::Control* MakeControl(platform::Form& form, const ControlLook& row,
                                const std::optional<QFont>& buttonFont) {
   switch (row.kind) {
     case ControlKind::Picture:
       return new platform::PictureControl(&form, PicturePath(row.picture), row.scalePicture);
-    case ControlKind::Hotspot: {
-      auto* hotspot = new platform::LabelControl(&form, platform::TextLayout::Centred);
-      hotspot->SetShowsPress(acts);
-      return hotspot;
-    }
+    case ControlKind::Hotspot:
+      // Invisible: the picture under it shows a press in the painted key's outline.
+      return new platform::LabelControl(&form, platform::TextLayout::Centred);
     case ControlKind::ButtonLabel: {
       auto* button = new platform::LabelControl(&form, platform::TextLayout::Centred);
       button->SetText(ToQString(row.caption));
@@ -84,7 +82,7 @@ ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries,
   // Qt stacks later siblings above earlier ones: create the bottom-most control first.
   for (std::size_t i = entries.size(); i-- > 0;) {
     const ControlLook& row = *entries[i].look;
-    platform::Control* control = MakeControl(form, row, entries[i].acts, buttonFont);
+    platform::Control* control = MakeControl(form, row, buttonFont);
     control->SetAccessibleKind(AccessibleKindOf(row, entries[i].acts));
     control->setObjectName(ToQString(row.name));
     control->setGeometry(row.rect.x, row.rect.y, row.rect.w, row.rect.h);

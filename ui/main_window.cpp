@@ -8,7 +8,9 @@
 
 #include "assets.h"
 #include "face_table.h"
+#include "painted_keys.h"
 #include "pictures.h"
+#include "pressed_keys.h"
 #include "quit_question.h"
 
 namespace quillix {
@@ -40,6 +42,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
   form_->setObjectName("Main");
   controls_ = std::make_unique<MainControls>(*form_, face::FaceTable,
                                              [this](const MainRow& row) { OnClick(row); });
+  ShowPressesOnPictures(*controls_, face::PaintedKeys);
   digital_ = &controls_->Label(face::kDigital);
 
   auto* copy = new QAction(QStringLiteral("Copy"), digital_);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "assets.h"
+#include "painted_keys.h"
+#include "pressed_keys.h"
 #include "quit_question.h"
 #include "splash_table.h"
 
@@ -18,6 +20,7 @@ SplashWindow::SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& pro
   form_->setObjectName("Splash");
   controls_ = std::make_unique<SplashControls>(*form_, splash::SplashTable,
                                                [this](const SplashRow& row) { OnClick(row); });
+  ShowPressesOnPictures(*controls_, splash::PaintedKeys);
   form_->SetCloseHandler([this] { programEnd_.EndProgram(); });
 }
 
