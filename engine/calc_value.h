@@ -22,10 +22,10 @@ class CalcValue {
   Kind kind() const;
   // The numeric value; Empty counts as 0.
   double AsDouble() const;
-  // Only meaningful for the kind that is held.
-  std::int16_t integer() const { return *std::get_if<std::int16_t>(&content_); }
-  std::int32_t longValue() const { return *std::get_if<std::int32_t>(&content_); }
-  double doubleValue() const { return *std::get_if<double>(&content_); }
+  // The value of the kind that is held; any other kind throws std::bad_variant_access.
+  std::int16_t integer() const { return std::get<std::int16_t>(content_); }
+  std::int32_t longValue() const { return std::get<std::int32_t>(content_); }
+  double doubleValue() const { return std::get<double>(content_); }
 
   // Numeric comparisons with a plain number; Empty counts as 0.
   bool EqualsNumber(double number) const { return AsDouble() == number; }

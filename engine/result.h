@@ -16,8 +16,9 @@ class Result {
   Result(ArithmeticFault fault) : content_(fault) {}  // NOLINT: implicit on purpose
 
   bool ok() const { return content_.index() == 0; }
-  const T& value() const { return *std::get_if<T>(&content_); }
-  ArithmeticFault fault() const { return *std::get_if<ArithmeticFault>(&content_); }
+  // Asking for what is not held throws std::bad_variant_access: a slip, never a silent value.
+  const T& value() const { return std::get<T>(content_); }
+  ArithmeticFault fault() const { return std::get<ArithmeticFault>(content_); }
 
  private:
   std::variant<T, ArithmeticFault> content_;

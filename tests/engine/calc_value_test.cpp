@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <variant>
 
 #include "engine_test_support.h"
 
@@ -97,6 +98,18 @@ TEST(CalcValueComparison, EmptyCountsAsZeroAndKindsCompareByValue) {
   EXPECT_TRUE(CalcValue::Double(170.5).GreaterThan(170.0));
   EXPECT_FALSE(CalcValue::Long(170).GreaterThan(170.0));
   EXPECT_EQ(CalcValue().kind(), Kind::Empty);
+}
+
+// A value read as a kind it does not hold, or a result read the wrong way, must not pass as a
+// number.
+TEST(WrongAccess, ThrowsInsteadOfReadingAnotherKind) {
+  EXPECT_THROW(CalcValue::Integer(2).doubleValue(), std::bad_variant_access);
+  EXPECT_THROW(CalcValue::Double(2).longValue(), std::bad_variant_access);
+  EXPECT_THROW(CalcValue().integer(), std::bad_variant_access);
+  EXPECT_THROW(Result<double>(ArithmeticFault{FaultKind::Overflow}).value(),
+               std::bad_variant_access);
+  EXPECT_THROW(Result<double>(1.5).fault(), std::bad_variant_access);
+  EXPECT_EQ(1.5, Result<double>(1.5).value());
 }
 
 }  // namespace
