@@ -2,7 +2,7 @@
 #include <QTransform>
 
 #include "paint_kit.h"
-#include "pictures.h"
+#include "painters.h"
 
 namespace quillix::paint {
 

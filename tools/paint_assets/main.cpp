@@ -11,7 +11,7 @@
 #include "ico_writer.h"
 #include "jpeg_writer.h"
 #include "paint_kit.h"
-#include "pictures.h"
+#include "painters.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "face_table.h"
 #include "paint_kit.h"
 #include "painted_keys.h"
-#include "pictures.h"
+#include "painters.h"
+#include "qt_conversions.h"
 
 namespace quillix::paint {
 
@@ -24,10 +25,6 @@ const QRectF kScientificBay(196, 111, 188, 92);
 const QColor kBodyGrey(203, 203, 203);
 const QColor kPaleYellow(255, 250, 170);
 const QColor kOvalRed(226, 16, 24);
-
-QString Caption(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A rippled swirl cycling through magenta, pink and red and fading towards the lower
 // right; its eye lies behind the calculator, where the arms would otherwise pinch.
@@ -169,7 +166,7 @@ const MainRow& HotspotOf(const PaintedKey& key) {
 void PaintKeys(QPainter& p, const Canvas& canvas) {
   for (const PaintedKey& key : face::PaintedKeys) {
     if (key.picture != "MainFace") continue;
-    const QString caption = Caption(HotspotOf(key).caption);
+    const QString caption = ToQString(HotspotOf(key).caption);
     const QRectF box(key.x, key.y, key.w, key.h);
     switch (key.look) {
       case KeyLook::MenusOval:

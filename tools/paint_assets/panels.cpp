@@ -3,7 +3,7 @@
 
 #include "key_outline.h"
 #include "paint_kit.h"
-#include "pictures.h"
+#include "painters.h"
 
 namespace quillix::paint {
 

@@ -7,7 +7,8 @@
 #include "key_outline.h"
 #include "paint_kit.h"
 #include "painted_keys.h"
-#include "pictures.h"
+#include "painters.h"
+#include "qt_conversions.h"
 #include "splash_table.h"
 
 namespace quillix::paint {
@@ -131,8 +132,7 @@ QImage PaintSplashFace(double scale) {
   for (const PaintedKey& key : splash::PaintedKeys) {
     for (const SplashRow& c : splash::SplashTable) {
       if (c.name != key.hotspot) continue;
-      PaintButton(p, canvas, key,
-                  QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())));
+      PaintButton(p, canvas, key, ToQString(c.caption));
     }
   }
   p.end();
