@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <type_traits>
 
 #include "program.h"
 #include "splash_table.h"
@@ -9,6 +10,14 @@
 
 namespace quillix {
 namespace {
+
+// The windows' controls call back into their window and the splash window into the program:
+// none of them may be copied or moved away from the address the handlers hold.
+static_assert(!std::is_copy_constructible_v<Program> && !std::is_move_constructible_v<Program>);
+static_assert(!std::is_move_constructible_v<MainWindow> && !std::is_move_assignable_v<MainWindow>);
+static_assert(!std::is_move_constructible_v<SplashWindow> &&
+              !std::is_move_assignable_v<SplashWindow>);
+static_assert(!std::is_move_constructible_v<MainControls>);
 
 class SplashTest : public ::testing::Test {
  protected:
