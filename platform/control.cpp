@@ -25,7 +25,14 @@ void Control::mousePressEvent(QMouseEvent* event) {
 
 void Control::enterEvent(QEnterEvent* event) {
   // Qt applies a control's cursor after the enter event, so the first entry already shows it.
-  if (pointer_ && !testAttribute(Qt::WA_SetCursor)) setCursor(pointer_->Get());
+  // The screen's pixel ratio picks the painting; a window moved to another screen re-picks.
+  if (pointer_) {
+    const QCursor& pointer = pointer_->ForPixelRatio(devicePixelRatioF());
+    if (!testAttribute(Qt::WA_SetCursor) ||
+        cursor().pixmap().cacheKey() != pointer.pixmap().cacheKey()) {
+      setCursor(pointer);
+    }
+  }
   QWidget::enterEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 namespace quillix::platform {
@@ -14,39 +15,50 @@ class Picture {
  public:
   explicit Picture(QString path) : path_(std::move(path)) {}
 
-  // The version that suits a paint device of the given pixel ratio; its device pixel ratio
-  // is set so that it covers the same logical size as the plain picture.
+  // The version that suits a paint device of the given pixel ratio, its device pixel ratio
+  // set so that it covers the plain picture's logical size: the plain picture at 1 (or
+  // below), the dense one at 2, and at any other ratio the dense one scaled smoothly to the
+  // device's pixels, so that 1.25 and 1.5 look as sharp as 2 allows.
   const QPixmap& ForPixelRatio(qreal ratio) const;
   // The picture's size in logical pixels (that of the plain version).
   QSize LogicalSize() const { return Plain().size(); }
 
  private:
   const QPixmap& Plain() const;
+  const QPixmap& Dense() const;
   QString path_;
   mutable std::optional<QPixmap> plain_;
   mutable std::optional<QPixmap> dense_;
+  mutable qreal scaledRatio_ = 0;  // the ratio `scaled_` was made for
+  mutable QPixmap scaled_;
 };
 
 // The path of the double-density version of a picture file.
 QString DensePath(const QString& path);
 
-// A mouse pointer made from an icon picture. Icons carry no active point, so it is the
-// top-most opaque pixel: the finger tip of a pointing hand. Arrow if the file is missing.
-QCursor PointerFromIcon(const QString& path);
+// A mouse pointer made from an icon picture painted for `pixelRatio` (1, or 2 for a 64-pixel
+// painting of a 32-pixel pointer). Icons carry no active point, so it is the top-most opaque
+// pixel: the finger tip of a pointing hand. Arrow if the file is missing.
+QCursor PointerFromIcon(const QString& path, qreal pixelRatio = 1.0);
 
-// The pointer of an icon file, made on first use: decoding an icon costs more than building a
-// window's controls, and a pointer is needed only once the mouse reaches a control showing it.
+// The pointer of an icon file and of its double-density version "name@2x.ico", each made on
+// first use: decoding an icon costs more than building a window's controls, and a pointer is
+// needed only once the mouse reaches a control showing it.
 class IconPointer {
  public:
   explicit IconPointer(QString path) : path_(std::move(path)) {}
-  const QCursor& Get() const;
+  // The pointer for a screen of the given pixel ratio: from 1.5 up the double-density
+  // painting, where there is one, so that the pointer keeps its size against the window.
+  const QCursor& ForPixelRatio(qreal ratio) const;
 
  private:
   QString path_;
-  mutable std::optional<QCursor> cursor_;
+  mutable std::optional<QCursor> plain_;
+  mutable std::optional<QCursor> dense_;
 };
 
-// A window icon from an icon file; empty if the file is missing.
-QIcon IconFromFile(const QString& path);
+// A window icon from icon and picture files of one design at several sizes; files that are
+// missing are left out, and with none the icon is empty.
+QIcon IconFromFiles(std::initializer_list<QString> paths);
 
 }  // namespace quillix::platform

@@ -1,5 +1,7 @@
 #include "assets.h"
 
+#include "pictures.h"
+
 namespace quillix {
 
 namespace {
@@ -21,6 +23,14 @@ QString PointerIconPath(PointerShape pointer) {
       return IconPath("GloveCursor");
   }
   return {};
+}
+
+QIcon CalculatorIcon() {
+  const auto painted = [](int size) {
+    return QStringLiteral(":/assets/icons/quillix-%1.png").arg(size);
+  };
+  return platform::IconFromFiles(
+      {IconPath("MainIcon"), painted(16), painted(48), painted(64), painted(128), painted(256)});
 }
 
 }  // namespace quillix

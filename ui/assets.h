@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <string_view>
 
@@ -13,5 +14,8 @@ QString PicturePath(std::string_view asset);
 QString IconPath(std::string_view asset);
 // The icon file a mouse pointer is made from; empty for the standard arrow.
 QString PointerIconPath(PointerShape pointer);
+// The calculator window's icon: MainIcon, its 32-pixel design in 16 colours, with the same
+// design painted at the desktop's other sizes for title bars, task switchers and docks.
+QIcon CalculatorIcon();
 
 }  // namespace quillix

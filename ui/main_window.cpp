@@ -9,7 +9,6 @@
 #include "assets.h"
 #include "face_table.h"
 #include "painted_keys.h"
-#include "pictures.h"
 #include "pressed_keys.h"
 #include "quit_question.h"
 
@@ -37,8 +36,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
     : dialogs_(dialogs),
       programEnd_(programEnd),
       form_(std::make_unique<platform::Form>(QSize(face::kClientWidth, face::kClientHeight),
-                                             ToQString(face::kCaption),
-                                             platform::IconFromFile(IconPath("MainIcon")))) {
+                                             ToQString(face::kCaption), CalculatorIcon())) {
   form_->setObjectName("Main");
   controls_ = std::make_unique<MainControls>(*form_, face::FaceTable,
                                              [this](const MainRow& row) { OnClick(row); });

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <ostream>
@@ -137,7 +138,8 @@ TEST_P(IconFile, ReadsBackThroughQt) {
 // not a quantised blend of the hand and the ground.
 TEST(AssetsHandCursors, HaveABlackOutline) {
   for (const IconCase& c :
-       {IconCase{"HandCursor.ico", {32}}, IconCase{"GloveCursor.ico", {32, 16}}}) {
+       {IconCase{"HandCursor.ico", {32}}, IconCase{"GloveCursor.ico", {32, 16}},
+        IconCase{"HandCursor@2x.ico", {64}}, IconCase{"GloveCursor@2x.ico", {64}}}) {
     QImageReader reader(AssetPath(c.file), "ico");
     for (std::size_t i = 0; i < c.sizes.size(); ++i) {
       SCOPED_TRACE(c.file + " image " + std::to_string(i));
@@ -165,9 +167,13 @@ TEST(AssetsHandCursors, HaveABlackOutline) {
 INSTANTIATE_TEST_SUITE_P(Assets, IconFile,
                          testing::Values(IconCase{"MainIcon.ico", {32}},
                                          IconCase{"HandCursor.ico", {32}},
-                                         IconCase{"GloveCursor.ico", {32, 16}}),
+                                         IconCase{"GloveCursor.ico", {32, 16}},
+                                         IconCase{"HandCursor@2x.ico", {64}},
+                                         IconCase{"GloveCursor@2x.ico", {64}}),
                          [](const testing::TestParamInfo<IconCase>& info) {
-                           return info.param.file.substr(0, info.param.file.find('.'));
+                           std::string name = info.param.file.substr(0, info.param.file.find('.'));
+                           std::replace(name.begin(), name.end(), '@', '_');
+                           return name;
                          });
 
 }  // namespace

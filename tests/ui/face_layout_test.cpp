@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QSet>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -222,6 +223,26 @@ TEST(MainWindowLook, WindowHasItsCaptionSizeAndIcon) {
   EXPECT_EQ(QSize(599, 399), main.form().maximumSize());
   EXPECT_EQ(QString("Form1"), main.form().windowTitle());
   EXPECT_FALSE(main.form().windowIcon().isNull());
+}
+
+// Title bars, task switchers and docks each take the size they need, none blown up from 32.
+TEST(MainWindowLook, IconOffersTheDesignAtSeveralSizes) {
+  ScriptedDialogs dialogs;
+  RecordingProgramEnd end;
+  MainWindow main(dialogs, end);
+  const QList<QSize> sizes = main.form().windowIcon().availableSizes();
+  for (int side : {16, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+  }
+  // The 32-pixel image is MainIcon's own, in its 16 colours.
+  const QImage small = main.form().windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < small.height(); ++y) {
+    for (int x = 0; x < small.width(); ++x) {
+      if (qAlpha(small.pixel(x, y)) == 255) colours.insert(small.pixel(x, y));
+    }
+  }
+  EXPECT_LE(colours.size(), 16);
 }
 
 // The fonts are not searched for at start, so these tests are what tells a machine without the

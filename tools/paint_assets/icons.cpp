@@ -1,5 +1,7 @@
 #include <QLinearGradient>
 #include <QTransform>
+#include <algorithm>
+#include <cstdlib>
 
 #include "paint_kit.h"
 #include "painters.h"
@@ -124,23 +126,31 @@ void PaintHand(QPainter& p, int size, QColor skin, QColor creases) {
   p.drawLine(QPointF(10.5, 21.5), QPointF(13.5, 22.5));
 }
 
-// Turns every painted pixel that touches the transparent ground (or the image's edge)
-// along a row or column into `colour`: a one-pixel outline that follows the shape exactly.
-void OutlineSilhouette(QImage& image, QColor colour) {
+// Turns every painted pixel within `width` steps along rows and columns of the transparent
+// ground (or the image's edge) into `colour`: an outline that follows the shape exactly, as
+// thick at 64 pixels, relative to the hand, as at 32.
+void OutlineSilhouette(QImage& image, QColor colour, int width) {
   const QImage shape = image.copy();
   const int n = image.width();
   auto clear = [&](int x, int y) {
     return x < 0 || y < 0 || x >= n || y >= n || qAlpha(shape.pixel(x, y)) < 128;
   };
+  auto nearGround = [&](int x, int y) {
+    for (int dy = -width; dy <= width; ++dy) {
+      for (int dx = -width; dx <= width; ++dx) {
+        if (std::abs(dx) + std::abs(dy) <= width && clear(x + dx, y + dy)) return true;
+      }
+    }
+    return false;
+  };
   for (int y = 0; y < n; ++y) {
     for (int x = 0; x < n; ++x) {
-      if (clear(x, y)) continue;
-      if (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)) {
-        image.setPixel(x, y, colour.rgba());
-      }
+      if (!clear(x, y) && nearGround(x, y)) image.setPixel(x, y, colour.rgba());
     }
   }
 }
+
+int OutlineWidth(int size) { return std::max(1, size / 32); }
 
 }  // namespace
 
@@ -158,7 +168,7 @@ QImage PaintHandCursor(int size) {
   UseIconUnits(p, size);
   PaintHand(p, size, QColor(255, 255, 0), QColor(128, 128, 0));
   p.end();
-  OutlineSilhouette(image, Qt::black);
+  OutlineSilhouette(image, Qt::black, OutlineWidth(size));
   return image;
 }
 
@@ -175,7 +185,7 @@ QImage PaintGloveCursor(int size) {
   p.setBrush(QColor(150, 150, 150));
   p.drawRect(QRectF(cuff.left() + 0.5, cuff.top() + 3.5, cuff.width() - 1, 2.5));
   p.end();
-  OutlineSilhouette(image, Qt::black);
+  OutlineSilhouette(image, Qt::black, OutlineWidth(size));
   return image;
 }
 

@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
       {"MainIcon", PaintMainIcon, {32}},
       {"HandCursor", PaintHandCursor, {32}},
       {"GloveCursor", PaintGloveCursor, {32, 16}},
+      // The pointers again for screens of twice the density, where 32 pixels look half-size.
+      {"HandCursor@2x", PaintHandCursor, {64}},
+      {"GloveCursor@2x", PaintGloveCursor, {64}},
   };
   for (const Icon& icon : icons) {
     std::vector<IndexedIcon> images;
