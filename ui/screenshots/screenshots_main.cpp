@@ -1,6 +1,8 @@
 // Renders the windows, offscreen, to the PNG pictures of the documentation:
 //   quillix_screenshots <folder>                     plain density
 //   QT_SCALE_FACTOR=2 quillix_screenshots <folder>   double density (main-window@2x.png)
+//   QT_SCALE_FACTOR=1.25 quillix_screenshots <folder> --series
+//                                                    every shot, named with the ratio
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
@@ -59,8 +61,9 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quillix");
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+  const bool series = argc == 3 && QString::fromLocal8Bit(argv[2]) == "--series";
+  if (argc != 2 && !series) {
+    std::fprintf(stderr, "usage: %s <output folder> [--series]\n", argv[0]);
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -71,9 +74,16 @@ int main(int argc, char* argv[]) {
   program.ShowSplash();
   QWidget& splash = program.splash().form();
   if (!QTest::qWaitForWindowExposed(&splash)) return 1;
-  const bool dense = splash.devicePixelRatioF() >= 1.5;
+  const qreal ratio = splash.devicePixelRatioF();
+  const bool dense = ratio >= 1.5;
+  // In a series every shot is named with the ratio in percent (main-125.png); otherwise the
+  // pictures of the README at 1, and main-window@2x.png alone from 1.5 up.
+  const auto named = [&](const char* shot) {
+    return QString("%1-%2.png").arg(shot).arg(qRound(ratio * 100));
+  };
   bool ok = true;
-  if (!dense) ok &= Save(splash, folder, "splash.png");
+  if (series) ok &= Save(splash, folder, named("splash"));
+  if (!series && !dense) ok &= Save(splash, folder, "splash.png");
 
   using quillix::splash::SplashTable;
   const auto start = quillix::ClickPointAtStart(
@@ -81,8 +91,8 @@ int main(int argc, char* argv[]) {
   ClickAt(splash, {start->x, start->y});
   QWidget& main = program.main()->form();
   if (!QTest::qWaitForWindowExposed(&main)) return 1;
-  if (dense) return Save(main, folder, "main-window@2x.png") ? 0 : 1;
-  ok &= Save(main, folder, "main-window.png");
+  if (!series && dense) return Save(main, folder, "main-window@2x.png") ? 0 : 1;
+  ok &= Save(main, folder, series ? named("main") : QString("main-window.png"));
   const QFont buttonFont =
       program.main()
           ->controls()
@@ -96,10 +106,16 @@ int main(int argc, char* argv[]) {
   for (quillix::KeyId key : {Digit1, Digit2, Point, Digit5, Multiply, Digit4, Equals}) {
     ClickAt(main, PointOn(key));
   }
-  ok &= Save(main, folder, "main-result.png");
+  if (!series) ok &= Save(main, folder, "main-result.png");
+  if (series) {
+    // x^y held down: the oval darkens in its own outline. Released off the key, no click.
+    QTest::mousePress(main.windowHandle(), Qt::LeftButton, {}, PointOn(Power));
+    ok &= Save(main, folder, named("main-held"));
+    QTest::mouseRelease(main.windowHandle(), Qt::LeftButton, {}, {2, 2});
+  }
   ClickAt(main, PointOn(quillix::MainAction::Tips));
-  ok &= Save(main, folder, "tip-panel.png");
+  ok &= Save(main, folder, series ? named("tip-panel") : QString("tip-panel.png"));
   ClickAt(main, PointOn(quillix::MainAction::About));
-  ok &= Save(main, folder, "about-panel.png");
+  ok &= Save(main, folder, series ? named("about-panel") : QString("about-panel.png"));
   return ok ? 0 : 1;
 }
