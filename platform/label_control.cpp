@@ -1,8 +1,6 @@
 #include "label_control.h"
 
-#include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
 #include <utility>
 
 #include "accessibility.h"
@@ -11,16 +9,7 @@ namespace quillix::platform {
 
 namespace {
 constexpr int kFitMargin = 2;  // keeps a fitted text off the display's edge
-constexpr QChar kEllipsis(0x2026);
 }  // namespace
-
-QString ShowableTail(const QString& text, int width) {
-  const qsizetype longest = kMostCharactersPerPixel * std::max(width, 1);
-  if (text.size() <= longest) return text;
-  qsizetype start = text.size() - longest;
-  if (text[start].isLowSurrogate()) ++start;  // never split a character in two
-  return text.mid(start);
-}
 
 QString BreakAtSpaceRuns(const QString& text) {
   QString out;
@@ -42,6 +31,7 @@ LabelControl::LabelControl(QWidget* parent, TextLayout layout)
 void LabelControl::SetText(const QString& text) {
   if (text == text_) return;
   const QString before = std::exchange(text_, text);
+  fitted_.Forget();
   update();
   NotifyTextChanged(this, before, text_);
 }
@@ -67,21 +57,14 @@ QRect LabelControl::TextArea() const {
   return rect();
 }
 
+const FittedLine& LabelControl::Fitted() const {
+  fitted_.Fit(text_, font(), TextArea().width());
+  return fitted_;
+}
+
 QFont LabelControl::FittedFont() const {
-  QFont fitted = font();
-  if (layout_ != TextLayout::FitRight || text_.isEmpty()) return fitted;
-  const int width = TextArea().width();
-  int pixels = QFontInfo(fitted).pixelSize();
-  const QString tail = ShowableTail(text_, width);
-  if (tail.size() < text_.size()) {
-    // Too long to fit at any size: straight to the smallest, with no measuring at all.
-    if (pixels > kSmallestPixelSize) fitted.setPixelSize(kSmallestPixelSize);
-    return fitted;
-  }
-  while (QFontMetrics(fitted).horizontalAdvance(tail) > width && pixels > kSmallestPixelSize) {
-    fitted.setPixelSize(--pixels);
-  }
-  return fitted;
+  if (layout_ != TextLayout::FitRight || text_.isEmpty()) return font();
+  return Fitted().FittedFont();
 }
 
 QString LabelControl::ShownText() const {
@@ -90,14 +73,8 @@ QString LabelControl::ShownText() const {
       return text_;
     case TextLayout::WrappedAtSpaces:
       return BreakAtSpaceRuns(text_);
-    case TextLayout::FitRight: {
-      const int width = TextArea().width();
-      const QString tail = ShowableTail(text_, width);
-      const QString shown = QFontMetrics(FittedFont()).elidedText(tail, Qt::ElideLeft, width);
-      // A cut text always says so, even in the odd case where its tail fits after all.
-      if (tail.size() < text_.size() && !shown.startsWith(kEllipsis)) return kEllipsis + shown;
-      return shown;
-    }
+    case TextLayout::FitRight:
+      return Fitted().shown();
   }
   return text_;
 }
@@ -107,20 +84,18 @@ void LabelControl::paintEvent(QPaintEvent*) {
   if (fill_) painter.fillRect(rect(), *fill_);
   if (!text_.isEmpty()) {
     painter.setPen(textColour_);
-    painter.setFont(FittedFont());
-    int flags = 0;
     switch (layout_) {
       case TextLayout::Centred:
-        flags = Qt::AlignCenter | Qt::TextSingleLine;
+        painter.drawText(TextArea(), Qt::AlignCenter | Qt::TextSingleLine, text_);
         break;
       case TextLayout::WrappedAtSpaces:
-        flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        painter.drawText(TextArea(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         BreakAtSpaceRuns(text_));
         break;
       case TextLayout::FitRight:
-        flags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine;
+        Fitted().Draw(painter, TextArea());
         break;
     }
-    painter.drawText(TextArea(), flags, ShownText());
   }
   PaintPressedOverlay(painter);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "control.h"
+#include "fitted_line.h"
 
 namespace quillix::platform {
 
@@ -47,22 +48,17 @@ class LabelControl : public Control {
 
  private:
   QRect TextArea() const;
+  // Lays out a FitRight text for the current text, font and size, unless it is already.
+  const FittedLine& Fitted() const;
+
   TextLayout layout_;
   QString text_;
+  mutable FittedLine fitted_{kSmallestPixelSize};
   std::optional<QColor> fill_;
   QColor textColour_;
 };
 
 // The text with every run of two or more spaces replaced by a line break.
 QString BreakAtSpaceRuns(const QString& text);
-
-// No glyph of a legible font is narrower than a quarter of a pixel, so a line with more
-// characters than this for each pixel of width never fits.
-inline constexpr int kMostCharactersPerPixel = 4;
-
-// The end of a one-line text that can show in `width` pixels: the whole text when it is short
-// enough to fit at all, else its last kMostCharactersPerPixel * width characters. A label lays
-// out only this, so a display text of megabytes costs a repaint no more than a long line.
-QString ShowableTail(const QString& text, int width);
 
 }  // namespace quillix::platform

@@ -238,6 +238,32 @@ TEST_F(MainWindowTest, LongTextShrinksThenShowsItsEndAndStaysWholeElsewhere) {
   EXPECT_EQ(longText, digital.toolTip());
 }
 
+// The box of the dark pixels the display label draws over a light background.
+QRect InkBox(platform::LabelControl& label) {
+  const QImage image = label.grab().toImage();
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+TEST_F(MainWindowTest, TypedDigitsSitAtTheRightEdgeInTheMiddleOfTheDisplay) {
+  platform::LabelControl& digital = main_.controls().Label(face::kDigital);
+  ASSERT_EQ(QSize(177, 33), digital.size());
+  for (const QString& typed : {QString("12345"), QString(33, '7'), QString(60, '7')}) {
+    Type(typed);
+    const QRect ink = InkBox(digital);
+    EXPECT_GE(ink.left(), 2) << typed.size() << " digits";
+    EXPECT_GE(ink.right(), 170) << typed.size() << " digits";
+    EXPECT_LE(ink.right(), 174) << typed.size() << " digits";
+    EXPECT_NEAR(16, ink.center().y(), 2) << typed.size() << " digits";
+    Click(KeyId::ClearEntry);
+  }
+}
+
 TEST_F(MainWindowTest, CtrlCAndTheDisplayMenuCopyTheWholeText) {
   Type("3.25");
   QApplication::clipboard()->clear();
