@@ -88,6 +88,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
   void doAction(const QString& actionName) override {
     if (Kind() != AccessibleKind::PushButton || actionName != pressAction()) return;
     Control* control = static_cast<Control*>(widget());
+    if (control->IsBlockedByModal()) return;  // as a mouse click would be, until it closes
     QMetaObject::invokeMethod(
         control, [control] { control->Click(); }, Qt::QueuedConnection);
   }

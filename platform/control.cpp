@@ -1,17 +1,53 @@
 #include "control.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "pictures.h"
 
 namespace quillix::platform {
 
+namespace {
+
+// Notes which widget of the application, in any window, took the latest press of a mouse
+// button. Qt turns the second press of a quick pair into a double click wherever it lands,
+// even on a window that opened under the pointer after the first click.
+class PressWatch final : public QObject {
+ public:
+  explicit PressWatch(QObject* app) : QObject(app) { app->installEventFilter(this); }
+  QPointer<QObject> lastPressed;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+      lastPressed = watched;
+    }
+    return false;
+  }
+};
+
+QPointer<PressWatch> pressWatch;  // one for the application, which owns it
+
+}  // namespace
+
 QColor PressedShade() { return {0, 0, 0, 56}; }
 
-Control::Control(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+Control::Control(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  if (!pressWatch && qApp) pressWatch = new PressWatch(qApp);
+}
+
+bool Control::IsBlockedByModal() const {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal->window() != window();
+}
 
 void Control::Click() {
+  // A click asked for by other means than the mouse (a screen reader's Press, a queued call)
+  // does not get past a modal dialog either: the box's answer comes first.
+  if (IsBlockedByModal()) return;
   if (clickHandler_) clickHandler_();
 }
 
@@ -36,8 +72,12 @@ void Control::enterEvent(QEnterEvent* event) {
   QWidget::enterEvent(event);
 }
 
-// The second press of a fast double click is one more press: each click on a key counts.
-void Control::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// The second press of a fast double click is one more press on the control that took the
+// first (each click on a key counts), and nothing on any other: a double click on Start must
+// not press the key that the calculator window opens under the pointer.
+void Control::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (pressWatch && pressWatch->lastPressed == this) mousePressEvent(event);
+}
 
 void Control::mouseMoveEvent(QMouseEvent* event) {
   if (!pressed_) return;

@@ -35,8 +35,10 @@ class Control : public QWidget {
   // on it. A transparent control leaves that to the picture under it (PictureControl).
   void SetShowsPress(bool showsPress) { showsPress_ = showsPress; }
   bool IsPressed() const { return pressed_ && pointerInside_; }
-  // Runs the click handler as a completed click would.
+  // Runs the click handler as a completed click would, unless a modal dialog holds the
+  // control's window.
   void Click();
+  bool IsBlockedByModal() const;
 
   void SetAccessibleKind(AccessibleKind kind) { accessibleKind_ = kind; }
   AccessibleKind accessibleKind() const { return accessibleKind_; }

@@ -13,13 +13,24 @@ Form::Form(QSize clientArea, const QString& caption, const QIcon& icon) {
   setWindowIcon(icon);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_QuitOnClose, false);  // the program decides when it ends
+  // The face is a picture laid out left to right; a right-to-left desktop (or Qt's -reverse)
+  // must not move its texts to the other side of the painted windows they belong in.
+  setLayoutDirection(Qt::LeftToRight);
+}
+
+QPoint FrameTopLeft(const QRect& available, QSize frame) {
+  const auto along = [](int start, int room, int length) {
+    return length >= room ? start : start + (room - length) / 2;
+  };
+  return {along(available.x(), available.width(), frame.width()),
+          along(available.y(), available.height(), frame.height())};
 }
 
 void Form::ShowWithoutBlocking() {
   if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !isVisible()) {
-    QRect placed(QPoint(), size());
-    placed.moveCenter(screen->availableGeometry().center());
-    move(placed.topLeft());
+    // move() places the frame's top-left corner. Before the first show the frame's size is
+    // not known yet and the client area's stands in for it.
+    move(FrameTopLeft(screen->availableGeometry(), frameGeometry().size()));
   }
   show();
   activateWindow();

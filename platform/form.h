@@ -21,6 +21,8 @@ class Form : public QWidget {
   // Runs when the window system asks the window to close (close box, Alt+F4).
   void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
+  // Shows the window; the first time, its frame is centred on the primary screen's available
+  // area and kept inside it.
   void ShowWithoutBlocking();
 
  protected:
@@ -32,6 +34,11 @@ class Form : public QWidget {
   std::function<void()> copyHandler_;
   std::function<void()> closeHandler_;
 };
+
+// Where the top-left corner of a window frame of `frame` size goes in `available`: centred,
+// and kept inside so that the title bar stays within reach. A frame too big for the area in
+// a direction starts at the area's edge in that direction.
+QPoint FrameTopLeft(const QRect& available, QSize frame);
 
 // The character a key press types, or 0 when it types none (a shortcut with Ctrl, Alt or
 // Meta, a bare modifier, a function key). The keypad's decimal key types "." whatever

@@ -81,6 +81,9 @@ QString LabelControl::ShownText() const {
 
 void LabelControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // A painter takes the application's direction, not the widget's; the face's texts keep
+  // the window's.
+  painter.setLayoutDirection(layoutDirection());
   if (fill_) painter.fillRect(rect(), *fill_);
   if (!text_.isEmpty()) {
     painter.setPen(textColour_);

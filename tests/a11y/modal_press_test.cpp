@@ -1,0 +1,109 @@
+// A screen reader's Press on the calculator while a real modal dialog is open in front of it.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "face_table.h"
+#include "main_window.h"
+#include "window_test_support.h"
+
+namespace quillix {
+namespace {
+
+// While modal dialogs are open: runs `inside` once on the first, counts how many are open
+// at once, and closes each (as cancelled) after it has stood for a while.
+class ModalWatch {
+ public:
+  explicit ModalWatch(std::function<void()> inside) : inside_(std::move(inside)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+    poll_.start(20);
+  }
+  int mostOpenAtOnce() const { return mostOpen_; }
+
+ private:
+  void Poll() {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!modal || !modal->isVisible()) return;
+    int open = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QDialog*>(window) && window->isVisible()) ++open;
+    }
+    mostOpen_ = std::max(mostOpen_, open);
+    if (inside_) std::exchange(inside_, nullptr)();
+    if (++ticks_ % 10 == 0) modal->reject();  // about 200 ms: queued calls have all run
+  }
+
+  std::function<void()> inside_;
+  QTimer poll_;
+  int ticks_ = 0;
+  int mostOpen_ = 0;
+};
+
+class PressBehindModalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    main_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
+  }
+  template <class What>
+  void Click(What what) {
+    testing::ClickAt(main_.form(), testing::PointOn(what));
+  }
+  // Asks for the button's Press action as a screen reader does, without waiting for it.
+  void Press(const QString& name) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&main_.form());
+    for (int i = 0; i < window->childCount(); ++i) {
+      QAccessibleInterface* child = window->child(i);
+      if (child->role() == QAccessible::Button && child->text(QAccessible::Name) == name) {
+        child->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << name.toStdString();
+  }
+  QString Display() const { return main_.controls().Label(face::kDigital).text(); }
+
+  platform::QtDialogs dialogs_;
+  testing::RecordingProgramEnd end_;
+  MainWindow main_{dialogs_, end_};
+};
+
+TEST_F(PressBehindModalTest, KeysPressedWhileAFaultIsShownDoNothing) {
+  Click(KeyId::Digit7);
+  Click(KeyId::Divide);
+  Click(KeyId::Digit0);
+  QString shownWithTheBox;
+  ModalWatch watch([&] {
+    shownWithTheBox = Display();
+    Press("7");
+    Press("reciprocal");
+  });
+  Click(KeyId::Equals);  // opens "Cannot divide by zero." and waits for OK
+  EXPECT_EQ(1, watch.mostOpenAtOnce());
+  EXPECT_EQ(shownWithTheBox, Display());
+}
+
+TEST_F(PressBehindModalTest, QueuedPressesBehindTheFirstBoxOpenNoMoreBoxes) {
+  ModalWatch watch(nullptr);
+  for (int i = 0; i < 5; ++i) Press("reciprocal");  // 1/x of nothing: division by zero
+  QTest::qWait(50);                                 // runs the queued clicks
+  EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(1, watch.mostOpenAtOnce());
+}
+
+TEST_F(PressBehindModalTest, KeysPressedWhileChoosingAColourDoNothing) {
+  ModalWatch watch([&] { Press("7"); });
+  Click(MainAction::Font);
+  EXPECT_EQ(1, watch.mostOpenAtOnce());
+  EXPECT_EQ(QString(), Display());
+  EXPECT_EQ(QColor(Qt::black), main_.controls().Label(face::kDigital).textColour());
+}
+
+}  // namespace
+}  // namespace quillix

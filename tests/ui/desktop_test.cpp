@@ -1,0 +1,152 @@
+// The windows on a desktop: where they open, a right-to-left desktop, double clicks that
+// span two windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "face_table.h"
+#include "form.h"
+#include "program.h"
+#include "window_test_support.h"
+
+void PrintTo(const QPoint& point, std::ostream* out) { *out << point.x() << ',' << point.y(); }
+
+namespace quillix {
+namespace {
+
+struct PlacementCase {
+  const char* name;
+  QSize clientArea;
+  QPoint frameTopLeft;
+};
+
+// On the offscreen platform's 800 x 800 screen, all of it available.
+const PlacementCase kPlacementCases[] = {
+    {"FittingIsCentred", {400, 200}, {200, 300}},
+    {"TallerThanTheScreen", {300, 900}, {250, 0}},
+    {"WiderThanTheScreen", {1000, 300}, {0, 250}},
+    {"BiggerThanTheScreen", {900, 900}, {0, 0}},
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+
+class PlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(PlacementTest, FrameStaysInsideTheAvailableArea) {
+  ASSERT_EQ(QRect(0, 0, 800, 800), QGuiApplication::primaryScreen()->availableGeometry());
+  platform::Form form(GetParam().clientArea, "Form1", QIcon());
+  form.ShowWithoutBlocking();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(GetParam().frameTopLeft, form.frameGeometry().topLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlacementTest, ::testing::ValuesIn(kPlacementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The columns of a widget's own rendering that hold anything but its background.
+std::pair<int, int> InkColumns(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  const QRgb background = image.pixel(0, 0);
+  int first = image.width();
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != background) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, last};
+}
+
+// Qt's -reverse argument sets this direction for the whole application.
+class RightToLeftDesktopTest : public ::testing::Test {
+ protected:
+  RightToLeftDesktopTest() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+  ~RightToLeftDesktopTest() override { QApplication::setLayoutDirection(Qt::LeftToRight); }
+  void SetUp() override {
+    main_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
+  }
+
+  testing::ScriptedDialogs dialogs_;
+  testing::RecordingProgramEnd end_;
+  MainWindow main_{dialogs_, end_};
+};
+
+TEST_F(RightToLeftDesktopTest, NumberStaysAtTheRightOfTheDisplay) {
+  QTest::keyClicks(&main_.form(), "12");
+  platform::LabelControl& digital = main_.controls().Label("digital");
+  ASSERT_EQ(177, digital.width());
+  const auto [first, last] = InkColumns(digital);
+  EXPECT_GT(first, 120);
+  EXPECT_GE(last, 165);
+}
+
+// A negative number and a tip: every text of the face, drawn as on a left-to-right desktop.
+QImage FaceShowingMinusTwoAndATip(Qt::LayoutDirection direction) {
+  QApplication::setLayoutDirection(direction);
+  testing::ScriptedDialogs dialogs;
+  testing::RecordingProgramEnd end;
+  MainWindow main(dialogs, end);
+  main.Show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&main.form()));
+  for (KeyId key : {KeyId::Digit3, KeyId::Subtract, KeyId::Digit5, KeyId::Equals}) {
+    testing::ClickAt(main.form(), testing::PointOn(key));
+  }
+  testing::ClickAt(main.form(), testing::PointOn(MainAction::Tips));
+  EXPECT_EQ(QString("-2"), main.controls().Label("digital").text());
+  const QImage face = main.form().grab().toImage();
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+  return face;
+}
+
+TEST(RightToLeftDesktop, FaceLooksAsOnALeftToRightDesktop) {
+  const QImage leftToRight = FaceShowingMinusTwoAndATip(Qt::LeftToRight);
+  const QImage rightToLeft = FaceShowingMinusTwoAndATip(Qt::RightToLeft);
+  ASSERT_EQ(leftToRight.size(), rightToLeft.size());
+  int differing = 0;
+  for (int y = 0; y < leftToRight.height(); ++y) {
+    for (int x = 0; x < leftToRight.width(); ++x) {
+      differing += leftToRight.pixel(x, y) != rightToLeft.pixel(x, y);
+    }
+  }
+  EXPECT_EQ(0, differing);
+}
+
+// Qt sends the second press of a quick pair as a double click to whatever is under the
+// pointer, here to the calculator window that the first click opened over the splash.
+TEST(DoubleClickOnStart, LeavesTheCalculatorDisplayEmpty) {
+  testing::ScriptedDialogs dialogs;
+  testing::RecordingProgramEnd end;
+  Program program(dialogs, end);
+  program.ShowSplash();
+  QWidget& splash = program.splash().form();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+  const QPoint onStart(210, 360);
+  const QPoint global = splash.mapToGlobal(onStart);
+  const auto send = [&global](QWidget& window, QEvent::Type type, int time) {
+    const bool press = type == QEvent::MouseButtonPress;
+    qt_handleMouseEvent(window.windowHandle(), window.mapFromGlobal(global), global,
+                        press ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type, {}, time);
+  };
+  const int t = QTest::lastMouseTimestamp + 1000;
+  send(splash, QEvent::MouseButtonPress, t);
+  send(splash, QEvent::MouseButtonRelease, t + 20);
+  ASSERT_NE(nullptr, program.main());
+  QWidget& main = program.main()->form();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ASSERT_EQ(&program.main()->controls().Named(RowFor(face::FaceTable, KeyId::Digit0).name),
+            main.childAt(main.mapFromGlobal(global)));
+  send(main, QEvent::MouseButtonPress, t + 120);
+  send(main, QEvent::MouseButtonRelease, t + 140);
+  QTest::lastMouseTimestamp = t + 1000;
+  EXPECT_EQ(QString(), program.main()->controls().Label("digital").text());
+  EXPECT_TRUE(main.isVisible());
+}
+
+}  // namespace
+}  // namespace quillix
