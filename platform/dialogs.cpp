@@ -2,19 +2,45 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace quillix::platform {
+
+namespace {
+
+// Qt sizes a message box to its text and buttons; a short text such as "Overflow" leaves it
+// narrower than a title bar needs for "Quillix" beside the window menu and the minimise,
+// maximise and close buttons. An empty row as wide as that title bar widens the box.
+void MakeRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const QFontMetrics metrics(titleFont);
+  const int button = std::max(32, 2 * metrics.height());
+  const int width =
+      metrics.horizontalAdvance(box.windowTitle()) + 4 * button + 2 * metrics.height();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 bool QtDialogs::AskYesNo(QWidget* owner, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, kMessageTitle, text, QMessageBox::Yes | QMessageBox::No,
                   owner);
   box.setDefaultButton(QMessageBox::Yes);
+  MakeRoomForTitle(box);
+  // Anything but a clicked Yes is No: the No button, Escape, the close box, a box destroyed.
   return box.exec() == QMessageBox::Yes;
 }
 
 void QtDialogs::ShowMessage(QWidget* owner, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, kMessageTitle, text, QMessageBox::Ok, owner);
+  MakeRoomForTitle(box);
   box.exec();
 }
 

@@ -19,6 +19,7 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon = QMessageBox::Information;
   QStringList buttons;
+  int width = 0;
 };
 
 // Once a message box is open, notes what it shows and clicks its `answer` button.
@@ -32,6 +33,7 @@ void AnswerNextMessageBox(QMessageBox::StandardButton answer, SeenBox& seen) {
     seen.text = box->text();
     seen.icon = box->icon();
     for (QAbstractButton* button : box->buttons()) seen.buttons << button->text().remove('&');
+    seen.width = box->frameGeometry().width();
     QTest::mouseClick(box->button(answer), Qt::LeftButton);
   });
   poll->start(10);
@@ -69,6 +71,37 @@ TEST(RealMessage, OverflowBoxHasOnlyOk) {
   EXPECT_EQ(QString("Quillix"), seen.title);
   EXPECT_EQ(QString("Overflow"), seen.text);
   EXPECT_EQ(QStringList({"OK"}), seen.buttons);
+}
+
+// A title bar shows the title in a bold face beside the window menu and the minimise,
+// maximise and close buttons, each about 32 pixels wide.
+int TitleBarWidth() {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance("Quillix") + 4 * 32;
+}
+
+class TitleFits : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TitleFits, BoxIsWideEnoughForItsTitle) {
+  platform::QtDialogs dialogs;
+  SeenBox seen;
+  AnswerNextMessageBox(QMessageBox::Ok, seen);
+  dialogs.ShowMessage(nullptr, GetParam());
+  EXPECT_EQ(QString(GetParam()), seen.text);
+  EXPECT_GE(seen.width, TitleBarWidth());
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, TitleFits,
+                         ::testing::Values("Overflow", "Cannot divide by zero."),
+                         [](const auto& info) { return info.index == 0 ? "Overflow" : "Fault"; });
+
+TEST(TitleFitsQuestion, QuitQuestionIsWideEnoughForItsTitle) {
+  platform::QtDialogs dialogs;
+  SeenBox seen;
+  AnswerNextMessageBox(QMessageBox::No, seen);
+  EXPECT_FALSE(dialogs.AskYesNo(nullptr, "Are you sure you want to quit"));
+  EXPECT_GE(seen.width, TitleBarWidth());
 }
 
 }  // namespace
