@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "accessibility.h"
+#include "destroyed_windows.h"
 #include "dialogs.h"
 #include "program.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   // The program ends through its own Quit, or when any window is closed.
   QApplication::setQuitOnLastWindowClosed(false);
   quillix::platform::InstallAccessibility();
+  quillix::platform::WatchForDestroyedWindows();
 
   quillix::platform::QtDialogs dialogs;
   quillix::platform::QtProgramEnd programEnd;

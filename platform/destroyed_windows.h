@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+namespace quillix::platform {
+
+// On X any client may destroy any window (xdotool windowclose does). Without a watch, a modal
+// dialog whose window is gone would wait for an answer that can never come, and a window
+// gone from the screen would leave the program running with nothing to end it. The watch
+// treats a shown window of the program that another program destroyed as ended by the user:
+// see EndDestroyedWindow. Call once, after the application is created; it does nothing on
+// window systems other than X.
+void WatchForDestroyedWindows();
+
+// A dialog ends as if cancelled (a message as if answered OK, a question as No, the colour
+// chooser as cancelled); any other window as if its close box was clicked.
+void EndDestroyedWindow(QWidget* window);
+
+}  // namespace quillix::platform

@@ -1,0 +1,130 @@
+// The windows on a real X server, where another program can destroy them and the mouse is
+// the server's. run_on_xvfb.sh starts the server and runs this with QT_QPA_PLATFORM=xcb.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+#include "destroyed_windows.h"
+#include "face_table.h"
+#include "program.h"
+#include "window_test_support.h"
+
+namespace quillix {
+namespace {
+
+// Destroys a window as another X client would.
+void DestroyWindow(const QWidget& window) {
+  ASSERT_EQ(0, QProcess::execute("xdotool", {"windowclose", QString::number(window.winId())}));
+}
+
+// Once a modal dialog is shown, destroys its window; a dialog still open five seconds later
+// fails the test and is cancelled here, so that the test ends.
+class DestroyNextDialog {
+ public:
+  DestroyNextDialog() {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      if (!destroyed_) {
+        if (!modal->windowHandle() || !modal->windowHandle()->isExposed()) return;
+        destroyed_ = modal;
+        DestroyWindow(*modal);
+      } else if (++ticks_ > 250) {
+        ADD_FAILURE() << "the destroyed dialog still waits";
+        qobject_cast<QDialog*>(modal)->done(QDialog::Rejected);
+      }
+    });
+    poll_.start(20);
+  }
+  bool destroyedOne() const { return destroyed_ != nullptr; }
+
+ private:
+  QTimer poll_;
+  QWidget* destroyed_ = nullptr;
+  int ticks_ = 0;
+};
+
+class DestroyedByAnotherProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    main_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
+  }
+  template <class What>
+  void Click(What what) {
+    main_.controls().Named(RowFor(face::FaceTable, what).name).Click();
+  }
+  QString Display() const { return main_.controls().Label(face::kDigital).text(); }
+
+  platform::QtDialogs dialogs_;
+  testing::RecordingProgramEnd end_;
+  MainWindow main_{dialogs_, end_};
+};
+
+TEST_F(DestroyedByAnotherProgram, QuitQuestionAnswersNo) {
+  DestroyNextDialog destroy;
+  Click(MainAction::Quit);
+  EXPECT_TRUE(destroy.destroyedOne());
+  EXPECT_EQ(0, end_.calls);
+  EXPECT_TRUE(main_.form().isVisible());
+}
+
+TEST_F(DestroyedByAnotherProgram, MessageEndsAsIfAnsweredOk) {
+  QTest::keyClicks(&main_.form(), "171");
+  DestroyNextDialog destroy;
+  Click(KeyId::Factorial);  // Overflow
+  EXPECT_TRUE(destroy.destroyedOne());
+  QTest::keyClicks(&main_.form(), "2");  // the calculator takes keys again
+  EXPECT_TRUE(Display().endsWith('2')) << Display().toStdString();
+}
+
+TEST_F(DestroyedByAnotherProgram, ColourChooserEndsAsCancelled) {
+  DestroyNextDialog destroy;
+  Click(MainAction::Font);
+  EXPECT_TRUE(destroy.destroyedOne());
+  EXPECT_EQ(QColor(Qt::black), main_.controls().Label(face::kDigital).textColour());
+}
+
+TEST_F(DestroyedByAnotherProgram, CalculatorEndsTheProgram) {
+  DestroyWindow(main_.form());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return end_.calls == 1; }, 10000));
+}
+
+// Two clicks of the real mouse on Start, the second after the calculator has opened over the
+// splash and while it still makes a double click.
+TEST(DoubleClickOnStartOnX, LeavesTheCalculatorDisplayEmpty) {
+  testing::ScriptedDialogs dialogs;
+  testing::RecordingProgramEnd end;
+  Program program(dialogs, end);
+  program.ShowSplash();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.splash().form()));
+  const QPoint global = program.splash().form().mapToGlobal(QPoint(210, 360));
+  QProcess xdotool;
+  xdotool.start("xdotool", {"mousemove", QString::number(global.x()), QString::number(global.y()),
+                            "click", "--repeat", "2", "--delay", "250", "1"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
+  QTest::qWait(300);
+  ASSERT_NE(nullptr, program.main());
+  ASSERT_EQ(&program.main()->controls().Named(RowFor(face::FaceTable, KeyId::Digit0).name),
+            program.main()->form().childAt(program.main()->form().mapFromGlobal(global)));
+  EXPECT_EQ(QString(), program.main()->controls().Label(face::kDigital).text());
+}
+
+}  // namespace
+}  // namespace quillix
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Quillix");
+  QApplication::setQuitOnLastWindowClosed(false);
+  quillix::platform::WatchForDestroyedWindows();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
