@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QList>
+#include <algorithm>
 
+#include "announcer.h"
 #include "control.h"
 #include "form.h"
 #include "label_control.h"
@@ -13,7 +15,8 @@ namespace quillix::platform {
 namespace {
 
 // A window: its children are the controls that are not decorations, in creation order
-// (bottom-most first, which reads the face top to bottom, left to right).
+// (bottom-most first, which reads the face top to bottom, left to right), then its
+// announcer if it has one.
 class FormAccessible final : public QAccessibleWidget {
  public:
   explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
@@ -21,26 +24,29 @@ class FormAccessible final : public QAccessibleWidget {
   int childCount() const override { return static_cast<int>(Announced().size()); }
 
   QAccessibleInterface* child(int index) const override {
-    const QList<Control*> controls = Announced();
+    const QList<QWidget*> controls = Announced();
     if (index < 0 || index >= controls.size()) return nullptr;
     return QAccessible::queryAccessibleInterface(controls[index]);
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
     if (!child) return -1;
-    return static_cast<int>(Announced().indexOf(qobject_cast<Control*>(child->object())));
+    return static_cast<int>(Announced().indexOf(qobject_cast<QWidget*>(child->object())));
   }
 
  private:
-  QList<Control*> Announced() const {
-    QList<Control*> controls;
+  QList<QWidget*> Announced() const {
+    QList<QWidget*> listed;
+    Announcer* announcer = nullptr;
     for (QObject* object : widget()->children()) {
-      auto* control = qobject_cast<Control*>(object);
-      if (control && control->accessibleKind() != AccessibleKind::Decoration) {
-        controls.append(control);
+      if (auto* control = qobject_cast<Control*>(object)) {
+        if (control->accessibleKind() != AccessibleKind::Decoration) listed.append(control);
+      } else if (auto* found = qobject_cast<Announcer*>(object)) {
+        announcer = found;
       }
     }
-    return controls;
+    if (announcer) listed.append(announcer);
+    return listed;
   }
 };
 
@@ -50,6 +56,7 @@ class FormAccessible final : public QAccessibleWidget {
 // the event loop, so that a modal box it opens does not hold up the assistive technology
 // that asked for it. A text label is named by its accessible name when it has one (the
 // display), else by its text, and offers its text through the Text interface either way.
+// A push button with a reading row offers its name as its text.
 class ControlAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit ControlAccessible(Control* control) : QAccessibleWidget(control) {}
@@ -75,7 +82,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface) {
-      return Label() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+      return Label() || ReadsName() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     }
     return QAccessibleWidget::interface_cast(t);
   }
@@ -107,16 +114,27 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
   void setCursorPosition(int) override {}
 
   QString text(int startOffset, int endOffset) const override {
-    const QString all = Label() ? Label()->text() : QString();
+    const QString all = Text();
     if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
     if (startOffset < 0 || startOffset > endOffset) return {};
     return all.mid(startOffset, endOffset - startOffset);
   }
-  int characterCount() const override {
-    return Label() ? static_cast<int>(Label()->text().size()) : 0;
+  int characterCount() const override { return static_cast<int>(Text().size()); }
+  // Screen coordinates, as the interface wants them.
+  QRect characterRect(int offset) const override {
+    if (!widget()->isVisible()) return {};
+    const QRect box = CharacterBox(offset);
+    return box.isEmpty() ? QRect() : box.translated(widget()->mapToGlobal(QPoint(0, 0)));
   }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
+  int offsetAtPoint(const QPoint& screenPoint) const override {
+    if (!widget()->isVisible()) return -1;
+    const QPoint point = widget()->mapFromGlobal(screenPoint);
+    if (Label()) return static_cast<int>(Label()->OffsetAt(point));
+    for (int offset = 0; offset < characterCount(); ++offset) {
+      if (CharacterBox(offset).contains(point)) return offset;
+    }
+    return -1;
+  }
   void scrollToSubstring(int, int) override {}
   QString attributes(int, int* startOffset, int* endOffset) const override {
     *startOffset = 0;
@@ -131,11 +149,51 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
     if (Kind() != AccessibleKind::Text) return nullptr;
     return qobject_cast<LabelControl*>(widget());
   }
+  bool ReadsName() const {
+    return Kind() == AccessibleKind::PushButton &&
+           static_cast<Control*>(widget())->readingRow() >= 0;
+  }
+  QString Text() const {
+    if (Label()) return Label()->text();
+    return ReadsName() ? widget()->accessibleName() : QString();
+  }
+  // In the control's coordinates: where a label draws the character, or for a name read as
+  // text, the character's share of the button's width on its reading row.
+  QRect CharacterBox(int offset) const {
+    if (Label()) return Label()->CharacterRect(offset);
+    const int count = characterCount();
+    if (!ReadsName() || offset < 0 || offset >= count) return {};
+    const int width = widget()->width();
+    const int left = offset * width / count;
+    const int right = std::max(left + 1, (offset + 1) * width / count);
+    return {left, static_cast<Control*>(widget())->readingRow(), right - left, 1};
+  }
+};
+
+// The announcer's notification, named by what it said last.
+class NoticeAccessible final : public QAccessibleWidget {
+ public:
+  explicit NoticeAccessible(const Announcer* announcer)
+      : QAccessibleWidget(announcer->notice(), QAccessible::Notification), announcer_(announcer) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return announcer_->said();
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  const Announcer* announcer_;
 };
 
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
   if (auto* form = qobject_cast<Form*>(object)) return new FormAccessible(form);
   if (auto* control = qobject_cast<Control*>(object)) return new ControlAccessible(control);
+  if (auto* announcer = qobject_cast<Announcer*>(object)) {
+    return new QAccessibleWidget(announcer, QAccessible::StatusBar);
+  }
+  if (auto* announcer = qobject_cast<Announcer*>(object ? object->parent() : nullptr)) {
+    if (object == announcer->notice()) return new NoticeAccessible(announcer);
+  }
   return nullptr;
 }
 

@@ -10,6 +10,11 @@ namespace quillix::platform {
 // announcing; an acting control is a push button whose Press action clicks it; a text label
 // offers its text; pictures and other decorations stay out of the tree. Call once, before
 // the first window is shown.
+//
+// A push button with a reading row also offers its name as a one-line text, spread across the
+// button on that row. Flat review (Orca's) reads a window as lines made of the texts whose
+// characters lie at one height, and of the names of controls without text at their own
+// height; reading rows let a window say which buttons make one line.
 void InstallAccessibility();
 
 // Tells assistive technology that a label's text changed from `before` to `after`.

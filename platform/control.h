@@ -42,6 +42,10 @@ class Control : public QWidget {
 
   void SetAccessibleKind(AccessibleKind kind) { accessibleKind_ = kind; }
   AccessibleKind accessibleKind() const { return accessibleKind_; }
+  // The pixel row, in the control's coordinates, on which assistive technology reads a push
+  // button's name as text, or -1 for none (see accessibility.h).
+  void SetReadingRow(int row) { readingRow_ = row; }
+  int readingRow() const { return readingRow_; }
 
   // The pointer shown over the control, set as the cursor when the mouse first enters it.
   void SetPointer(std::shared_ptr<const IconPointer> pointer) { pointer_ = std::move(pointer); }
@@ -67,6 +71,7 @@ class Control : public QWidget {
   bool pressed_ = false;
   bool pointerInside_ = false;
   AccessibleKind accessibleKind_ = AccessibleKind::Decoration;
+  int readingRow_ = -1;
   std::shared_ptr<const IconPointer> pointer_;
 };
 

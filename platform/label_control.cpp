@@ -79,6 +79,35 @@ QString LabelControl::ShownText() const {
   return text_;
 }
 
+QRect LabelControl::CharacterRect(qsizetype offset) const {
+  if (layout_ == TextLayout::WrappedAtSpaces || offset < 0 || offset >= text_.size()) return {};
+  const QString shown = ShownText();
+  // A cut text shows only its last characters, after an ellipsis that stands for the rest.
+  const bool cut = shown != text_;
+  const qsizetype firstShown = cut ? text_.size() - (shown.size() - 1) : 0;
+  if (offset < firstShown) return {};
+  const qsizetype at = offset - firstShown + (cut ? 1 : 0);
+
+  const QFontMetrics metrics(FittedFont());
+  const QRect area = TextArea();
+  const int width = metrics.horizontalAdvance(shown);
+  const int left = layout_ == TextLayout::FitRight ? area.right() + 1 - width
+                                                   : area.left() + (area.width() - width) / 2;
+  const int top = area.top() + (area.height() - metrics.height()) / 2;
+  const int before = metrics.horizontalAdvance(shown.left(at));
+  return {left + before, top, metrics.horizontalAdvance(shown.mid(at, 1)), metrics.height()};
+}
+
+qsizetype LabelControl::OffsetAt(QPoint point) const {
+  if (layout_ == TextLayout::WrappedAtSpaces) return -1;
+  // Only the drawn end of a long text can be under the point.
+  const qsizetype from = std::max<qsizetype>(0, text_.size() - ShownText().size());
+  for (qsizetype offset = from; offset < text_.size(); ++offset) {
+    if (CharacterRect(offset).contains(point)) return offset;
+  }
+  return -1;
+}
+
 void LabelControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // A painter takes the application's direction, not the widget's; the face's texts keep

@@ -40,6 +40,12 @@ class LabelControl : public Control {
   // The text as drawn: what a FitRight label shows of a text too wide, or the wrapped text.
   QString ShownText() const;
 
+  // Where the character at `offset` of the text is drawn, in the label's coordinates: empty
+  // for a character cut off, and for every character of a wrapped text.
+  QRect CharacterRect(qsizetype offset) const;
+  // The offset of the character drawn at `point` (label coordinates), or -1.
+  qsizetype OffsetAt(QPoint point) const;
+
   // The smallest pixel size a FitRight label shrinks to before it cuts the text.
   static constexpr int kSmallestPixelSize = 7;
 

@@ -6,6 +6,7 @@
 
 #include "assets.h"
 #include "face_fonts.h"
+#include "face_reading.h"
 #include "picture_control.h"
 #include "pictures.h"
 
@@ -79,11 +80,25 @@ ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries,
 
   // One pointer of each shape, decoded when the mouse first reaches a control showing it.
   std::map<PointerShape, std::shared_ptr<const platform::IconPointer>> pointers;
+  // The reading row of each push button (see face_reading.h), -1 for the other controls.
+  std::vector<Rect> buttons;
+  std::vector<std::size_t> buttonIndex;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (AccessibleKindOf(*entries[i].look, entries[i].acts) ==
+        platform::AccessibleKind::PushButton) {
+      buttons.push_back(entries[i].look->rect);
+      buttonIndex.push_back(i);
+    }
+  }
+  const std::vector<int> buttonRows = ReadingRows(buttons);
+  std::vector<int> readingRows(entries.size(), -1);
+  for (std::size_t k = 0; k < buttonRows.size(); ++k) readingRows[buttonIndex[k]] = buttonRows[k];
   // Qt stacks later siblings above earlier ones: create the bottom-most control first.
   for (std::size_t i = entries.size(); i-- > 0;) {
     const ControlLook& row = *entries[i].look;
     platform::Control* control = MakeControl(form, row, buttonFont);
     control->SetAccessibleKind(AccessibleKindOf(row, entries[i].acts));
+    control->SetReadingRow(readingRows[i]);
     control->setObjectName(ToQString(row.name));
     control->setGeometry(row.rect.x, row.rect.y, row.rect.w, row.rect.h);
     if (!row.accessibleName.empty()) control->setAccessibleName(ToQString(row.accessibleName));

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "announcer.h"
 #include "assets.h"
 #include "face_table.h"
 #include "painted_keys.h"
@@ -23,6 +24,17 @@ std::optional<KeyId> KeyForCharacter(char32_t code) {
   return std::nullopt;
 }
 
+// What a screen reader says for the display: its text, or a word for what a sighted user
+// sees instead.
+QString SpokenDisplay(const Display& display) {
+  if (!display.visible) return QStringLiteral("display off");
+  if (display.text.empty()) return QStringLiteral("blank");
+  QString text = DisplayToolTip(QString::fromStdString(display.text));
+  // A speech synthesiser reads "12." as a number, as if the point were not there.
+  if (text.endsWith('.')) text.replace(text.size() - 1, 1, QStringLiteral(" point"));
+  return text;
+}
+
 }  // namespace
 
 QString DisplayToolTip(const QString& text) {
@@ -38,6 +50,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
       form_(std::make_unique<platform::Form>(QSize(face::kClientWidth, face::kClientHeight),
                                              ToQString(face::kCaption), CalculatorIcon())) {
   form_->setObjectName("Main");
+  form_->setAccessibleName(QStringLiteral("Quillix calculator"));  // the caption says only Form1
   controls_ = std::make_unique<MainControls>(*form_, face::FaceTable,
                                              [this](const MainRow& row) { OnClick(row); });
   ShowPressesOnPictures(*controls_, face::PaintedKeys);
@@ -47,6 +60,8 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
   QObject::connect(copy, &QAction::triggered, digital_, [this] { CopyDisplay(); });
   digital_->addAction(copy);
   digital_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  announcer_ = new platform::Announcer(form_.get());
 
   form_->SetKeyHandler([this](char32_t code) { OnTyped(code); });
   form_->SetCopyHandler([this] { CopyDisplay(); });
@@ -82,6 +97,7 @@ void MainWindow::OnTyped(char32_t code) {
 void MainWindow::Press(KeyId key) {
   const KeyOutcome outcome = engine_.PressKey(key);
   RepaintDisplay();
+  announcer_->Say(SpokenDisplay(engine_.display()));
   Report(outcome);
 }
 

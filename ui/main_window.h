@@ -8,6 +8,10 @@
 #include "face_controls.h"
 #include "form.h"
 
+namespace quillix::platform {
+class Announcer;
+}
+
 namespace quillix {
 
 // The tooltip of the display: the whole text, or past kToolTipLongest characters its start
@@ -48,6 +52,7 @@ class MainWindow {
   std::unique_ptr<platform::Form> form_;
   std::unique_ptr<MainControls> controls_;
   platform::LabelControl* digital_ = nullptr;
+  platform::Announcer* announcer_ = nullptr;  // says the display after each key
   CalcEngine engine_;
   std::int16_t tipIndex_ = 0;
 };

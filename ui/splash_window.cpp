@@ -18,6 +18,7 @@ SplashWindow::SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& pro
       form_(std::make_unique<platform::Form>(QSize(splash::kClientWidth, splash::kClientHeight),
                                              ToQString(splash::kCaption), QIcon())) {
   form_->setObjectName("Splash");
+  form_->setAccessibleName(QStringLiteral("Quillix"));  // the caption says only Form1
   controls_ = std::make_unique<SplashControls>(*form_, splash::SplashTable,
                                                [this](const SplashRow& row) { OnClick(row); });
   ShowPressesOnPictures(*controls_, splash::PaintedKeys);

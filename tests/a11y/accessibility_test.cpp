@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QSet>
 #include <QTest>
+#include <map>
 
 #include "assets.h"
 #include "face_table.h"
@@ -72,7 +73,7 @@ class AccessibilityTest : public ::testing::Test {
 // Each acting control is a button named as its table says, with a Press action, over its
 // rectangle; the texts are labels; nothing else is listed, and no two buttons share a name.
 TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
-  const auto check = [](QAccessibleInterface* iface, const auto& table) {
+  const auto check = [](QAccessibleInterface* iface, const auto& table, int statusLines) {
     EXPECT_EQ(QAccessible::Window, iface->role());
     const QPoint origin = iface->rect().topLeft();
     int listed = 0;
@@ -103,16 +104,102 @@ TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
       }
       EXPECT_EQ(row.shownAtStart, !child->state().invisible);
     }
-    EXPECT_EQ(listed, iface->childCount());
+    // The calculator also lists its status line, through which results are announced.
+    EXPECT_EQ(listed + statusLines, iface->childCount());
   };
   {
     SCOPED_TRACE("Splash");
-    check(Splash(), splash::SplashTable);
+    check(Splash(), splash::SplashTable, 0);
   }
   // The calculator once started.
   SCOPED_TRACE("Main");
   Start();
-  check(Main(), face::FaceTable);
+  check(Main(), face::FaceTable, 1);
+}
+
+// The windows keep their caption, Form1, but are named for what they are.
+TEST_F(AccessibilityTest, WindowsAreNamedForTheProgram) {
+  EXPECT_EQ(QString("Quillix"), Splash()->text(QAccessible::Name));
+  Start();
+  EXPECT_EQ(QString("Quillix calculator"), Main()->text(QAccessible::Name));
+  EXPECT_EQ(QString("Form1"), program_.main()->form().windowTitle());
+}
+
+// After each key the status line's notification, which a screen reader speaks as it is shown,
+// holds what the display shows: its text, "blank" or "display off".
+TEST_F(AccessibilityTest, StatusLineSaysTheDisplayAfterEachKey) {
+  Start();
+  QAccessibleInterface* status = Main()->child(Main()->childCount() - 1);
+  ASSERT_EQ(QAccessible::StatusBar, status->role());
+  ASSERT_EQ(1, status->childCount());
+  QAccessibleInterface* notice = status->child(0);
+  EXPECT_EQ(QAccessible::Notification, notice->role());
+  EXPECT_EQ(status, notice->parent());
+
+  struct Step {
+    const char* key;
+    const char* said;
+  };
+  for (const Step& step :
+       {Step{"7", "7"}, Step{"plus", "blank"}, Step{"2", "2"}, Step{"equals", "9"},
+        Step{"point", "9 point"}, Step{"on off", "display off"}, Step{"5", "display off"},
+        Step{"on off", "blank"}, Step{"1", "1"}}) {
+    SCOPED_TRACE(step.key);
+    Press(Main(), step.key);
+    EXPECT_EQ(QString(step.said), notice->text(QAccessible::Name));
+  }
+}
+
+// The display's characters lie left to right inside it, and a point on one finds it again:
+// flat review and mouse review read the value through them.
+TEST_F(AccessibilityTest, DisplayCharactersHaveTheirPlaces) {
+  Start();
+  for (const char* key : {"1", "2", "point", "5"}) Press(Main(), key);
+  QAccessibleTextInterface* text = Display()->textInterface();
+  ASSERT_EQ(4, text->characterCount());
+  const QRect display = Display()->rect();
+  int right = display.left();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const QRect box = text->characterRect(i);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_TRUE(display.contains(box));
+    EXPECT_GE(box.left(), right);
+    right = box.right();
+    EXPECT_EQ(i, text->offsetAtPoint(box.center()));
+  }
+  EXPECT_EQ(-1, text->offsetAtPoint(display.topLeft()));
+}
+
+// Flat review reads a line from the texts whose characters lie at one height. Each row of
+// each area of the face is one such line, and no line joins two areas.
+TEST_F(AccessibilityTest, FlatReviewLinesFollowTheFacesAreas) {
+  Start();
+  std::map<int, QSet<QString>> lines;  // by the height of the names' characters
+  for (int i = 0; i < Main()->childCount(); ++i) {
+    QAccessibleInterface* child = Main()->child(i);
+    if (child->role() != QAccessible::Button || child->state().invisible) continue;
+    QAccessibleTextInterface* text = child->textInterface();
+    ASSERT_NE(nullptr, text) << child->text(QAccessible::Name).toStdString();
+    const QRect first = text->characterRect(0);
+    EXPECT_TRUE(child->rect().contains(first.center()));  // a click there reaches the button
+    EXPECT_EQ(first.y(), text->characterRect(text->characterCount() - 1).y());
+    lines[first.y()].insert(child->text(QAccessible::Name));
+  }
+  QList<QSet<QString>> read;
+  for (const auto& [height, names] : lines) read.append(names);
+  for (const QSet<QString>& line : {
+           QSet<QString>{"on off", "clear entry", "recall X", "recall Y", "quit"},
+           QSet<QString>{"sine", "cosine", "tangent"},
+           QSet<QString>{"close", "factorial"},
+           QSet<QString>{"arctangent", "store X", "store Y"},
+           QSet<QString>{"clear entry, control panel", "integer to octal"},
+           QSet<QString>{"7", "8", "9", "times"},
+           QSet<QString>{"4", "5", "6", "minus"},
+           QSet<QString>{"0", "point", "divide", "equals"},
+       }) {
+    EXPECT_TRUE(read.contains(line)) << QStringList(line.values()).join(", ").toStdString();
+  }
 }
 
 // Press runs from the event loop: the call returns before the click, so a modal question

@@ -24,7 +24,9 @@ warnings.filterwarnings("ignore", "Atspi.Action.get_action_name", DeprecationWar
 WAIT_SECONDS = 20  # generous: CI may run this beside a sanitizer build
 PUSH_BUTTON = Atspi.Role.PUSH_BUTTON
 LABEL = Atspi.Role.LABEL
+STATUS_BAR = Atspi.Role.STATUS_BAR
 announced = []  # texts inserted into the display, as the bus reported them
+said = []  # names of the status line's notification each time it was shown
 
 
 def fail(message):
@@ -128,7 +130,7 @@ def check_buttons(window, expected):
             if name in buttons:
                 fail("two push buttons are named %r" % name)
             buttons[name] = child
-        elif role != LABEL:
+        elif role not in (LABEL, STATUS_BAR):
             fail("unexpected %s %r in the window" % (role.value_nick, child.get_name()))
     wanted = [control["name"] for control in expected]
     if sorted(buttons) != sorted(wanted):
@@ -148,6 +150,12 @@ def on_text_inserted(event):
         announced.append(event.any_data)
 
 
+def on_shown(event):
+    source = event.source
+    if event.detail1 and source is not None and source.get_role() == Atspi.Role.NOTIFICATION:
+        said.append(source.get_name())
+
+
 def start_program(pid_file, log_file, command):
     with open(log_file, "wb") as log:
         program = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
@@ -163,6 +171,8 @@ def main():
 
     listener = Atspi.EventListener.new(on_text_inserted)
     listener.register("object:text-changed:insert")
+    shown_listener = Atspi.EventListener.new(on_shown)
+    shown_listener.register("object:state-changed:showing")
     Atspi.get_desktop(0).get_child_count()  # a round trip: the registry has the listener now
 
     program = start_program(sys.argv[2], sys.argv[3], sys.argv[4:])
@@ -188,7 +198,10 @@ def main():
     wait_for("display 73", lambda: text_of(display) == "73")
     # A typed digit is announced alone, a result whole.
     wait_for("the display's changes announced", lambda: announced[-4:] == ["7", "1", "2", "73"])
-    print("71 plus 2 equals read back as %r; announced %s" % (text_of(display), announced))
+    # What a screen reader speaks: the status line's notification, shown for each key.
+    wait_for("the result said", lambda: said and said[-1] == "73")
+    print("71 plus 2 equals read back as %r; announced %s; said %s"
+          % (text_of(display), announced, said))
 
     tip = child_named(main_window, LABEL, table["firstTip"])
     if showing(tip):
@@ -205,6 +218,7 @@ def main():
     print("alert %r found" % alert.get_name())
     press(alert, "Yes")
     listener.deregister("object:text-changed:insert")
+    shown_listener.deregister("object:state-changed:showing")
     print("pressed Yes")
     try:
         status = program.wait(timeout=10)

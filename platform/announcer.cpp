@@ -1,0 +1,22 @@
+#include "announcer.h"
+
+#include <QAccessible>
+
+namespace quillix::platform {
+
+Announcer::Announcer(QWidget* window) : QWidget(window), notice_(new QWidget(this)) {
+  setObjectName(QStringLiteral("announcer"));
+  setAccessibleName(QStringLiteral("announcements"));
+  hide();  // takes no room and no clicks; only assistive technology finds it
+}
+
+void Announcer::Say(const QString& text) {
+  // Kept here, not as the notice's accessible name, whose every change Qt would report too.
+  said_ = text;
+  if (!QAccessible::isActive()) return;  // no bridge listens
+  // Said again even when the text is the last one: every key that acts is heard.
+  QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace quillix::platform
