@@ -1,0 +1,199 @@
+"""Operates Quillix under Orca as a blind user would, and checks what Orca says.
+
+Usage: orca_session.py ORCA_DEBUG_LOG PID_FILE LOG_FILE PROGRAM [ARG...]
+Orca writes each utterance to its debug log as a line "SPEECH OUTPUT: '...'". Each step acts
+(a click, a typed key or an Orca command through xdotool), waits until Orca has been quiet
+for a moment and compares what it said with what a listener must hear. The program is
+started once Orca listens; its process id goes to PID_FILE, its output to LOG_FILE. Every
+wait is bounded; exits 1 on the first fault.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+QUIET_SECONDS = 0.8  # Orca has finished speaking about a step when its log rests this long
+STEP_SECONDS = 15  # generous: CI may run this beside a sanitizer build
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?[\[{]")
+
+# Client-area points inside the controls that the steps click.
+START = (224, 368)
+KEYS = {"7": (220, 232), "2": (268, 320), "1": (220, 320), "0": (220, 368),
+        "plus": (364, 320), "divide": (288, 368), "equals": (344, 368),
+        "clear entry": (248, 102), "quit": (364, 102)}
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+class OrcaLog:
+    """Follows Orca's debug log from where the last step ended."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def _size(self):
+        try:
+            return os.path.getsize(self.path)
+        except OSError:
+            return 0
+
+    def said_since_mark(self):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self.offset)
+                text = log.read().decode("utf-8", "replace")
+        except FileNotFoundError:
+            return []  # Orca has not started yet
+        return [match.group(1) for match in SPEECH.finditer(text)]
+
+    def mark(self):
+        self.offset = self._size()
+
+    def wait_quiet(self):
+        """Waits until the log has not grown for QUIET_SECONDS; returns what was said."""
+        deadline = time.monotonic() + STEP_SECONDS
+        size, since = self._size(), time.monotonic()
+        while time.monotonic() - since < QUIET_SECONDS:
+            if time.monotonic() > deadline:
+                fail("Orca never went quiet")
+            time.sleep(0.1)
+            if self._size() != size:
+                size, since = self._size(), time.monotonic()
+        return self.said_since_mark()
+
+    def wait_for(self, what, wanted):
+        """Waits until Orca says an utterance for which wanted(utterance) holds."""
+        deadline = time.monotonic() + STEP_SECONDS * 2
+        while time.monotonic() < deadline:
+            if any(wanted(utterance) for utterance in self.said_since_mark()):
+                return
+            time.sleep(0.1)
+        fail("Orca never said %s; it said %s" % (what, self.said_since_mark()))
+
+
+def words(utterance):
+    """An utterance without the pause Orca adds at its end: '9.' is '9'."""
+    return utterance.strip().removesuffix(".").strip()
+
+
+def xdotool(*args):
+    return subprocess.run(["timeout", "10", "xdotool", *args], check=True,
+                          capture_output=True, text=True).stdout.strip()
+
+
+def start_program(pid_file, log_file, command):
+    with open(log_file, "wb") as log:
+        program = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, start_new_session=True)
+    with open(pid_file, "w", encoding="utf-8") as out:
+        out.write("%d\n" % program.pid)
+    return program
+
+
+class Session:
+    def __init__(self, orca):
+        self.orca = orca
+        self.window = None
+
+    def step(self, what, act, hear):
+        """Acts, then waits until hear(list of utterances) holds for what Orca has said
+        since, checking each time Orca goes quiet."""
+        self.orca.mark()
+        act()
+        deadline = time.monotonic() + STEP_SECONDS
+        while True:
+            said = self.orca.wait_quiet()
+            if hear([words(utterance) for utterance in said]):
+                print("  %-34s -> %s" % (what, said))
+                return said
+            if time.monotonic() > deadline:
+                fail("after %s Orca said %s" % (what, said))
+            time.sleep(0.2)
+
+    def click(self, point):
+        return lambda: xdotool("mousemove", "--window", self.window, str(point[0]),
+                               str(point[1]), "click", "1")
+
+    def press(self, key):
+        return self.click(KEYS[key])
+
+    @staticmethod
+    def keys(*names):
+        return lambda: xdotool("key", "--delay", "150", *names)
+
+    @staticmethod
+    def orca_command(key):
+        return lambda: xdotool("keydown", "Insert", "key", key, "keyup", "Insert")
+
+
+def main():
+    orca = OrcaLog(sys.argv[1])
+    orca.wait_for("that it is on", lambda said: said.startswith("Screen reader on"))
+    session = Session(orca)
+    orca.mark()
+    program = start_program(sys.argv[2], sys.argv[3], sys.argv[4:])
+
+    orca.wait_for("the splash window's name", lambda said: words(said) == "Quillix frame")
+    orca.wait_quiet()
+    session.window = xdotool("getactivewindow")
+    session.step("click start", session.click(START),
+                 lambda said: "Quillix calculator frame" in said)
+    session.window = xdotool("getactivewindow")
+
+    print("results are spoken")
+    for key, heard in [("7", "7"), ("plus", "blank"), ("2", "2"), ("equals", "9"),
+                       ("clear entry", "blank")]:
+        session.step("click " + key, session.press(key), lambda said: heard in said)
+
+    print("a fault box is spoken, and closed with Return")
+    for key in ("1", "divide", "0"):
+        session.step("click " + key, session.press(key), lambda said: True)
+    session.step("click equals", session.press("equals"),
+                 lambda said: any("Cannot divide by zero" in s for s in said)
+                 and "OK push button" in said)
+    session.step("Return", session.keys("Return"), lambda said: True)
+    session.step("click clear entry", session.press("clear entry"),
+                 lambda said: "blank" in said)
+
+    print("typed digits are echoed and the display is said")
+    session.step("type 1 2 . 5", session.keys("1", "2", "period", "5"),
+                 lambda said: "12.5" in said)
+
+    print("flat review reads the display and the face, and presses keys")
+    session.step("flat review: top line", session.orca_command("KP_7"),
+                 lambda said: said[-1:] == ["12.5"])
+    for _ in range(16):
+        said = session.step("flat review: next line", session.keys("KP_9"), lambda said: True)
+        if said and words(said[-1]) == "7 8 9 times":
+            break
+    else:
+        fail("no flat review line reads the key pad's top row, 7 8 9 times, alone")
+    # Orca 43 clicks a second time when the pointer has not reached the point yet as it checks;
+    # with the pointer already there (Orca's route command) it clicks once.
+    session.step("flat review: route the pointer", session.orca_command("KP_Divide"),
+                 lambda said: True)
+    session.step("flat review: click (on 7)", session.keys("KP_Divide"),
+                 lambda said: "12.57" in said)
+
+    print("the quit question is spoken, and Return answers Yes")
+    # Orca sometimes takes the first box after one of its own commands for an echo of that
+    # command and says only the default button; a press of Shift makes that rarer.
+    xdotool("key", "shift")
+    orca.wait_quiet()
+    session.step("click quit", session.press("quit"), lambda said: "Yes push button" in said)
+    session.step("Return", session.keys("Return"), lambda said: True)
+    try:
+        status = program.wait(timeout=STEP_SECONDS)
+    except subprocess.TimeoutExpired:
+        fail("the program did not end after Yes to the quit question")
+    if status != 0:
+        fail("the program ended with status %d" % status)
+
+
+if __name__ == "__main__":
+    main()
