@@ -141,8 +141,24 @@ def main():
     orca.wait_for("the splash window's name", lambda said: words(said) == "Quillix frame")
     orca.wait_quiet()
     session.window = xdotool("getactivewindow")
-    session.step("click start", session.click(START),
-                 lambda said: "Quillix calculator frame" in said)
+    # A click that comes while the new window is still settling in may be lost; Start is
+    # clicked again only while the splash window still shows.
+    for _ in range(3):
+        orca.mark()
+        session.click(START)()
+        deadline = time.monotonic() + STEP_SECONDS / 2
+        while time.monotonic() < deadline and "Quillix calculator frame" not in [
+                words(utterance) for utterance in orca.said_since_mark()]:
+            time.sleep(0.2)
+        if "Quillix calculator frame" in [words(u) for u in orca.wait_quiet()]:
+            break
+        shown = xdotool("search", "--onlyvisible", "--name", "^Form1$").split()
+        if session.window not in shown:
+            fail("the splash window went, and Orca said %s" % orca.said_since_mark())
+        print("  click start was lost; again")
+    else:
+        fail("Start never opened the calculator")
+    print("  %-34s -> %s" % ("click start", orca.said_since_mark()))
     session.window = xdotool("getactivewindow")
 
     print("results are spoken")
@@ -171,7 +187,9 @@ def main():
     session.step("flat review: top line", session.orca_command("KP_7"),
                  lambda said: said[-1:] == ["12.5"])
     for _ in range(16):
-        said = session.step("flat review: next line", session.keys("KP_9"), lambda said: True)
+        # Orca first echoes the keypad key ("num lock on", "9"), then reads the line.
+        said = session.step("flat review: next line", session.keys("KP_9"),
+                            lambda said: said and said[-1] not in ("num lock on", "9"))
         if said and words(said[-1]) == "7 8 9 times":
             break
     else:
