@@ -86,6 +86,20 @@ def xdotool(*args):
                           capture_output=True, text=True).stdout.strip()
 
 
+def shown_window(other_than=None):
+    """The id of a shown window titled Form1 other than `other_than`, waited for: the window
+    manager may show and activate it a moment after Orca has announced it."""
+    deadline = time.monotonic() + STEP_SECONDS
+    while time.monotonic() < deadline:
+        found = subprocess.run(["timeout", "10", "xdotool", "search", "--onlyvisible", "--name",
+                                "^Form1$"], capture_output=True, text=True).stdout.split()
+        found = [window for window in found if window != other_than]
+        if len(found) == 1:
+            return found[0]
+        time.sleep(0.2)
+    fail("no window titled Form1 shows")
+
+
 def start_program(pid_file, log_file, command):
     with open(log_file, "wb") as log:
         program = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
@@ -140,7 +154,7 @@ def main():
 
     orca.wait_for("the splash window's name", lambda said: words(said) == "Quillix frame")
     orca.wait_quiet()
-    session.window = xdotool("getactivewindow")
+    splash = session.window = shown_window()
     # A click that comes while the new window is still settling in may be lost; Start is
     # clicked again only while the splash window still shows.
     for _ in range(3):
@@ -159,7 +173,7 @@ def main():
     else:
         fail("Start never opened the calculator")
     print("  %-34s -> %s" % ("click start", orca.said_since_mark()))
-    session.window = xdotool("getactivewindow")
+    session.window = shown_window(other_than=splash)
 
     print("results are spoken")
     for key, heard in [("7", "7"), ("plus", "blank"), ("2", "2"), ("equals", "9"),
