@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "face_table.h"
@@ -77,13 +78,31 @@ bool PartOfKey(Ground ground, QRgb c) {
 // region that would go on is reported as leaked.
 constexpr int kReach = 75;
 
+// A set of pixels of one picture.
+class PixelSet {
+ public:
+  explicit PixelSet(QSize size)
+      : width_(size.width()), bits_(static_cast<std::size_t>(size.width() * size.height())) {}
+  bool Has(QPoint p) const {
+    return p.x() >= 0 && p.y() >= 0 && p.x() < width_ && Index(p) < bits_.size() && bits_[Index(p)];
+  }
+  // Adds the point; false if it was there already.
+  bool Add(QPoint p) { return !std::exchange(bits_[Index(p)], true); }
+
+ private:
+  std::size_t Index(QPoint p) const { return static_cast<std::size_t>(p.y() * width_ + p.x()); }
+  int width_;
+  std::vector<char> bits_;
+};
+
 template <typename Inside>
 std::vector<QPoint> Grow(const QImage& image, const BodyCase& c, QPoint start, Inside inside,
                          bool* leaked) {
   const int s = c.scale;
   const QRect limit(QPoint((c.seed.x() - kReach) * s, (c.seed.y() - kReach) * s),
                     QPoint((c.seed.x() + kReach) * s, (c.seed.y() + kReach) * s));
-  std::set<std::pair<int, int>> seen{{start.x(), start.y()}};
+  PixelSet seen(image.size());
+  seen.Add(start);
   std::vector<QPoint> region;
   std::deque<QPoint> next{start};
   while (!next.empty()) {
@@ -92,7 +111,7 @@ std::vector<QPoint> Grow(const QImage& image, const BodyCase& c, QPoint start, I
     region.push_back(p);
     for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
       const QPoint q = p + step;
-      if (!image.rect().contains(q) || !seen.insert({q.x(), q.y()}).second) continue;
+      if (!image.rect().contains(q) || !seen.Add(q)) continue;
       if (!inside(q)) continue;
       if (!limit.contains(q)) {
         *leaked = true;
@@ -112,35 +131,36 @@ std::vector<QPoint> InnerBody(const QImage& image, const BodyCase& c, QRect* box
   const QPoint seed = c.seed * c.scale;
   const std::vector<QPoint> body = Grow(
       image, c, seed, [&](QPoint q) { return PartOfKey(c.ground, image.pixel(q)); }, leaked);
-  std::set<std::pair<int, int>> in;
+  PixelSet in(image.size());
   for (const QPoint& p : body) {
-    in.insert({p.x(), p.y()});
+    in.Add(p);
     *box |= QRect(p, QSize(1, 1));
   }
   // Holes (lettering, a sheen or a bevel close to the ground's colour) belong to the key:
   // whatever the ground outside the body cannot reach is body.
   const QRect frame = box->adjusted(-1, -1, 1, 1);
-  std::set<std::pair<int, int>> outside{{frame.left(), frame.top()}};
+  PixelSet outside(image.size() + QSize(2, 2));  // shifted by one: the frame may stick out
+  outside.Add(frame.topLeft() + QPoint(1, 1));
   std::deque<QPoint> next{frame.topLeft()};
   while (!next.empty()) {
     const QPoint p = next.front();
     next.pop_front();
     for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
       const QPoint q = p + step;
-      if (!frame.contains(q) || in.count({q.x(), q.y()}) > 0) continue;
-      if (outside.insert({q.x(), q.y()}).second) next.push_back(q);
+      if (!frame.contains(q) || in.Has(q)) continue;
+      if (outside.Add(q + QPoint(1, 1))) next.push_back(q);
     }
   }
   for (int y = box->top(); y <= box->bottom(); ++y) {
     for (int x = box->left(); x <= box->right(); ++x) {
-      if (outside.count({x, y}) == 0) in.insert({x, y});
+      if (!outside.Has(QPoint(x + 1, y + 1))) in.Add({x, y});
     }
   }
   const int rim = 3 * c.scale;
   auto inner = [&](QPoint p) {
     for (int dy = -rim; dy <= rim; ++dy) {
       for (int dx = -rim; dx <= rim; ++dx) {
-        if (in.count({p.x() + dx, p.y() + dy}) == 0) return false;
+        if (!in.Has(p + QPoint(dx, dy))) return false;
       }
     }
     return true;
