@@ -1,24 +1,37 @@
 #include "key_notation.h"
 
 #include <map>
+#include <ostream>
 #include <stdexcept>
 
 namespace quillix {
 
 std::string KeyNotation(KeyId key) {
   switch (key) {
+    // The characters are written out here rather than asked of the engine, so the
+    // notation of a test cannot share a fault of the key it checks.
     case KeyId::Digit0:
+      return "0";
     case KeyId::Digit1:
+      return "1";
     case KeyId::Digit2:
+      return "2";
     case KeyId::Digit3:
+      return "3";
     case KeyId::Digit4:
+      return "4";
     case KeyId::Digit5:
+      return "5";
     case KeyId::Digit6:
+      return "6";
     case KeyId::Digit7:
+      return "7";
     case KeyId::Digit8:
+      return "8";
     case KeyId::Digit9:
+      return "9";
     case KeyId::Point:
-      return std::string(1, EntryCharacter(key));
+      return ".";
     case KeyId::ClearEntry:
       return "C";
     case KeyId::OnOff:
@@ -75,6 +88,8 @@ std::string KeyNotation(KeyId key) {
   return "?";
 }
 
+void PrintTo(KeyId key, std::ostream* os) { *os << "key " << KeyNotation(key); }
+
 std::string KeysNotation(const std::vector<KeyId>& keys) {
   std::string notation;
   for (const KeyId key : keys) notation += KeyNotation(key);
@@ -82,6 +97,25 @@ std::string KeysNotation(const std::vector<KeyId>& keys) {
 }
 
 namespace {
+
+// A named enumerator is printed by name in __PRETTY_FUNCTION__ (GCC and Clang), any other
+// value of the enum as a cast: "key = quillix::KeyId::Sin" against "key = (quillix::KeyId)37".
+template <KeyId key>
+constexpr bool IsNamedKey() {
+  return std::string_view(__PRETTY_FUNCTION__).find("(quillix::KeyId)") == std::string_view::npos;
+}
+static_assert(IsNamedKey<KeyId::Digit0>() && !IsNamedKey<static_cast<KeyId>(1000)>(),
+              "the compiler no longer names enumerators this way");
+
+constexpr bool ListsEveryKeyInOrder() {
+  for (std::size_t i = 0; i < kAllKeys.size(); ++i) {
+    if (kAllKeys[i] != static_cast<KeyId>(i)) return false;
+  }
+  return true;
+}
+// kAllKeys holds every key once: each value from 0 in order, and the next value is no key.
+static_assert(ListsEveryKeyInOrder(), "kAllKeys skips or repeats a KeyId");
+static_assert(!IsNamedKey<static_cast<KeyId>(kAllKeys.size())>(), "kAllKeys lacks a KeyId");
 
 // Built from KeyNotation, so reading and writing the notation cannot drift apart.
 const std::map<std::string, KeyId, std::less<>>& KeysByNotation() {

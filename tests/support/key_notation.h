@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@ namespace quillix {
 // operators, ^ for the power key, C for CE, O for ON, and bracketed names for the
 // function keys, e.g. "2+9[sin]=" or "255[i2h]".
 std::string KeyNotation(KeyId key);
+// How GoogleTest prints a key in a failure: "key 7", "key [sin]".
+void PrintTo(KeyId key, std::ostream* os);
 std::string KeysNotation(const std::vector<KeyId>& keys);
 
 // The keys of a notation; throws std::invalid_argument on a key it does not know.
