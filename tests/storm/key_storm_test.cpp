@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc_engine.h"
@@ -33,17 +34,22 @@ constexpr std::size_t kSeeds = 20;
 // Longer texts are cleared: the rules are the same, and short texts keep the storm fast.
 constexpr std::size_t kLongestText = 400;
 
-// QUILLIX_STORM_KEYS sets the total number of keys; QUILLIX_TEST_SEED replays a seed.
+// QUILLIX_STORM_KEYS sets the total number of keys. The seeds are fixed, so every run
+// presses the same keys; QUILLIX_TEST_SEED=random starts from a random seed (printed),
+// and a number replays the run that printed it.
 std::size_t TotalKeys() {
   if (const char* given = std::getenv("QUILLIX_STORM_KEYS"))
     return std::strtoull(given, nullptr, 10);
   return kDefaultKeys;
 }
 
+constexpr std::uint64_t kFixedSeed = 20261213;
+
 std::uint64_t BaseSeed() {
-  if (const char* given = std::getenv("QUILLIX_TEST_SEED"))
-    return std::strtoull(given, nullptr, 10);
-  return std::random_device{}();
+  const char* given = std::getenv("QUILLIX_TEST_SEED");
+  if (given == nullptr || *given == '\0') return kFixedSeed;
+  if (std::string_view(given) == "random") return std::random_device{}();
+  return std::strtoull(given, nullptr, 10);
 }
 
 // Random keys weighted towards the states where faults hide: numbers of every length
@@ -59,7 +65,8 @@ class KeyStorm {
       return;
     }
     const int pick = Between(0, 99);
-    if (pick < 32) return TypeNumber(keys);
+    if (pick < 30) return TypeNumber(keys);
+    if (pick < 32) return ReachRangeEnd(keys);
     if (pick < 38) return TypeText(landmarks_[Between(0, landmarks_.size() - 1)], keys);
     if (pick < 42) return TypeBinary(keys);
     if (pick < 56)
@@ -136,6 +143,20 @@ class KeyStorm {
       keys.push_back(DigitKey(Between(0, 9)));
     }
     if (Between(0, 19) == 0) keys.push_back(KeyId::Point);
+  }
+
+  // The ends of the base keys' range, which typing alone cannot reach: the lowest whole
+  // number and one below it as results of a subtraction, the highest typed, then a base
+  // key and often B2I of what it showed ("-10000000000000000000000000000000" among them).
+  void ReachRangeEnd(std::vector<KeyId>& keys) {
+    const char* number =
+        OneOfText({"0-2147483648=", "0-2147483649=", "2147483647", "2147483648", "0-2147483647="});
+    const char* base = OneOfText({"[i2b]", "[i2o]", "[i2h]", "[i2b][b2i]", "[i2b][b2i]"});
+    for (const KeyId key : ParseKeys(std::string("C") + number + base)) keys.push_back(key);
+  }
+
+  const char* OneOfText(std::initializer_list<const char*> choices) {
+    return *(choices.begin() + Between(0, choices.size() - 1));
   }
 
   void TypeBinary(std::vector<KeyId>& keys) {

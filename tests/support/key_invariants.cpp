@@ -64,6 +64,67 @@ bool InLongRange(double x) {
          x <= std::numeric_limits<std::int32_t>::max();
 }
 
+// The longest leading number of the display grammar: blanks, sign, digits with at most
+// one point, then "E" or "e", a sign and digits only if at least one digit follows.
+std::string LeadingNumber(std::string_view text) {
+  std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string_view::npos) return "";
+  const std::size_t start = at;
+  if (text[at] == '+' || text[at] == '-') ++at;
+  bool point = false;
+  bool digit = false;
+  for (; at < text.size(); ++at) {
+    if (text[at] == '.' && !point) {
+      point = true;
+    } else if (text[at] >= '0' && text[at] <= '9') {
+      digit = true;
+    } else {
+      break;
+    }
+  }
+  if (!digit) return "";
+  std::size_t end = at;
+  if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+    std::size_t exponent = at + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    const std::size_t digitsStart = exponent;
+    while (exponent < text.size() && text[exponent] >= '0' && text[exponent] <= '9') ++exponent;
+    if (exponent > digitsStart) end = exponent;
+  }
+  return std::string(text.substr(start, end - start));
+}
+
+// What reading a number of the display grammar should give, by a correctly rounded
+// reader of its own: a value, an overflow, or (exactly on the edge of the range, where
+// long double cannot tell) either.
+struct ReferenceReading {
+  bool overflows = false;
+  double value = 0;
+  bool undecided = false;
+};
+
+ReferenceReading ReadReference(const std::string& number) {
+  if (number.empty()) return {};
+  int error = 0;
+  const double value = ReferenceRead(number, &error);
+  if (!(error == ERANGE && std::isinf(value))) return {false, value};
+  // Up to the largest double's shown text the number reads as the largest double.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  const long double wide = std::fabs(strtold_l(number.c_str(), nullptr, cLocale));
+  const long double largestShown = 1.79769313486232E+308L;
+  if (wide > largestShown) return {true, value};
+  return {false, std::copysign(std::numeric_limits<double>::max(), value), wide == largestShown};
+}
+
+// The display number as the model reads it, with no help from the engine: the longest
+// leading number of the text, read by strtod in the C locale; beyond the double range an
+// overflow.
+Result<double> ModelRead(std::string_view text) {
+  const ReferenceReading reading = ReadReference(LeadingNumber(text));
+  if (reading.overflows) return ArithmeticFault{FaultKind::Overflow};
+  return reading.value;
+}
+
 // What a key should do, worked out from the state before it.
 struct Expectation {
   KeyOutcome outcome;
@@ -88,7 +149,7 @@ class KeyModel {
       case KeyId::Digit8:
       case KeyId::Digit9:
       case KeyId::Point:
-        state().display.text.push_back(EntryCharacter(key));
+        state().display.text += KeyNotation(key);  // the notation's own characters
         return expected_;
       case KeyId::ClearEntry:
         state().display.text.clear();
@@ -185,7 +246,7 @@ class KeyModel {
   // Runs `apply` on the display number, or expects the reading fault with nothing changed.
   template <class Apply>
   Expectation WithDisplayNumber(Apply apply) {
-    const Result<double> read = ReadDisplayNumber(before_.display.text);
+    const Result<double> read = ModelRead(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     apply(read.value());
     return expected_;
@@ -193,7 +254,7 @@ class KeyModel {
 
   template <class Function>
   Expectation Unary(Function function) {
-    const Result<double> read = ReadDisplayNumber(before_.display.text);
+    const Result<double> read = ModelRead(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const Result<double> y = function(read.value());
     if (!y.ok()) return Fault(y.fault().kind);
@@ -219,7 +280,7 @@ class KeyModel {
   }
 
   Expectation FinishPower() {
-    const Result<double> read = ReadDisplayNumber(before_.display.text);
+    const Result<double> read = ModelRead(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const double base = before_.powerBase.AsDouble();
     const double exponent = read.value();
@@ -238,7 +299,7 @@ class KeyModel {
         word != "division") {
       return expected_;
     }
-    const Result<double> read = ReadDisplayNumber(before_.display.text);
+    const Result<double> read = ModelRead(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const double left = before_.firstOperand.AsDouble();
     const double right = read.value();
@@ -261,7 +322,7 @@ class KeyModel {
   }
 
   Expectation Factorial() {
-    const Result<double> read = ReadDisplayNumber(before_.display.text);
+    const Result<double> read = ModelRead(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const double n = read.value();
     state().captureMark = CalcValue::Double(n);
@@ -275,7 +336,7 @@ class KeyModel {
   }
 
   Expectation StoreY() {
-    const Result<double> read = ReadDisplayNumber(before_.display.text);
+    const Result<double> read = ModelRead(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const double nearest = std::nearbyint(read.value());  // the default mode: half to even
     if (!InLongRange(nearest)) return Fault(FaultKind::Overflow);
@@ -284,7 +345,7 @@ class KeyModel {
   }
 
   Expectation ToBase(int base) {
-    const Result<double> read = ReadDisplayNumber(before_.display.text);
+    const Result<double> read = ModelRead(before_.display.text);
     if (!read.ok()) return {read.fault(), before_};
     const double x = read.value();
     if (!IsWhole(x)) return Fault(FaultKind::InvalidArgument);
@@ -317,36 +378,6 @@ class KeyModel {
   Expectation expected_;
 };
 
-// The longest leading number of the display grammar: blanks, sign, digits with at most
-// one point, then "E" or "e", a sign and digits only if at least one digit follows.
-std::string LeadingNumber(std::string_view text) {
-  std::size_t at = text.find_first_not_of(' ');
-  if (at == std::string_view::npos) return "";
-  const std::size_t start = at;
-  if (text[at] == '+' || text[at] == '-') ++at;
-  bool point = false;
-  bool digit = false;
-  for (; at < text.size(); ++at) {
-    if (text[at] == '.' && !point) {
-      point = true;
-    } else if (text[at] >= '0' && text[at] <= '9') {
-      digit = true;
-    } else {
-      break;
-    }
-  }
-  if (!digit) return "";
-  std::size_t end = at;
-  if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
-    std::size_t exponent = at + 1;
-    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-    const std::size_t digitsStart = exponent;
-    while (exponent < text.size() && text[exponent] >= '0' && text[exponent] <= '9') ++exponent;
-    if (exponent > digitsStart) end = exponent;
-  }
-  return std::string(text.substr(start, end - start));
-}
-
 }  // namespace
 
 std::string CheckKeyPress(const CalcEngine& before, KeyId key, const KeyOutcome& outcome,
@@ -362,34 +393,12 @@ std::string CheckKeyPress(const CalcEngine& before, KeyId key, const KeyOutcome&
   if (!(is == expected.state)) problems += RegisterDifferences(expected.state, is);
   if (expected.showsNumber && problems.empty()) {
     // A shown result must serve as the next operand.
-    const Result<double> again = ReadDisplayNumber(is.display.text);
-    if (!again.ok() || FormatDouble(again.value()) != is.display.text)
+    const Result<double> again = ModelRead(is.display.text);
+    if (!again.ok() || ReferenceText(again.value()) != is.display.text)
       problems += " the shown number " + Quoted(is.display.text) + " does not read back;";
   }
   if (problems.empty()) return "";
   return KeyNotation(key) + " on " + Quoted(was.display.text) + ":" + problems;
-}
-
-// What reading a number of the display grammar should give, by a correctly rounded
-// reader of its own: a value, an overflow, or (exactly on the edge of the range, where
-// long double cannot tell) either.
-struct ReferenceReading {
-  bool overflows = false;
-  double value = 0;
-  bool undecided = false;
-};
-
-ReferenceReading ReadReference(const std::string& number) {
-  if (number.empty()) return {};
-  int error = 0;
-  const double value = ReferenceRead(number, &error);
-  if (!(error == ERANGE && std::isinf(value))) return {false, value};
-  // Up to the largest double's shown text the number reads as the largest double.
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  const long double wide = std::fabs(strtold_l(number.c_str(), nullptr, cLocale));
-  const long double largestShown = 1.79769313486232E+308L;
-  if (wide > largestShown) return {true, value};
-  return {false, std::copysign(std::numeric_limits<double>::max(), value), wide == largestShown};
 }
 
 std::string CheckNumberText(std::string_view text) {
