@@ -269,7 +269,14 @@ void WindowSoak::TypeOnce() {
         kSpecial[std::uniform_int_distribution<std::size_t>(0, std::size(kSpecial) - 1)(random_)];
     key = code;
     if (character != 0) text = QString(QChar(character));
-  } else if (kind < 57) {
+  } else if (kind < 72) {
+    // Every printable ASCII character, typed from the main keyboard as its own key: the
+    // comma, the letters and the operator characters must do nothing.
+    const char16_t character =
+        static_cast<char16_t>(std::uniform_int_distribution<int>(0x21, 0x7e)(random_));
+    text = QString(QChar(character));
+    key = QChar(character).toUpper().unicode();
+  } else if (kind < 77) {
     // Several code units at once, as an input method may commit, valid or not.
     const int length = std::uniform_int_distribution<int>(2, 4)(random_);
     for (int i = 0; i < length; ++i) {
@@ -287,7 +294,7 @@ void WindowSoak::TypeOnce() {
       key = QChar(static_cast<char16_t>(code)).toUpper().unicode();
     }
   }
-  if (kind >= 52) {
+  if (kind >= 72) {
     if (chance(0.2)) modifiers |= Qt::ShiftModifier;
     if (chance(0.05)) modifiers |= Qt::ControlModifier;
     if (chance(0.05)) modifiers |= Qt::AltModifier;
