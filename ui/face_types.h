@@ -66,15 +66,16 @@ struct ControlRow : ControlLook {
   Action action = {};
 
   constexpr bool Acts() const { return !std::holds_alternative<std::monostate>(action); }
-  // The calculator key a click presses, if it presses one.
+  // Not std::get_if: g++ 12 with -fsanitize=undefined takes its pointer test for no constant
+  // expression. The calculator key a click presses, if it presses one.
   constexpr std::optional<KeyId> Key() const {
-    if (const KeyId* key = std::get_if<KeyId>(&action)) return *key;
-    return std::nullopt;
+    if (!std::holds_alternative<KeyId>(action)) return std::nullopt;
+    return std::get<KeyId>(action);
   }
   // The window's own action a click runs, if it runs one.
   constexpr std::optional<WindowAction> OwnAction() const {
-    if (const WindowAction* own = std::get_if<WindowAction>(&action)) return *own;
-    return std::nullopt;
+    if (!std::holds_alternative<WindowAction>(action)) return std::nullopt;
+    return std::get<WindowAction>(action);
   }
 };
 
