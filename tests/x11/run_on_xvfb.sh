@@ -31,9 +31,6 @@ for _ in $(seq 100); do grep -q . "$work/display" 2>/dev/null && break; sleep 0.
 grep -q . "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work"
-# A real X display brings in D-Bus, whose library keeps a buffer it never frees; only our own
-# leaks should fail the sanitizer build.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 chmod 700 "$work"
 
 timeout 60 "$tests" || fail "x11_window_tests"
