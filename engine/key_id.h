@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace quillix {
 
@@ -45,16 +46,16 @@ enum class KeyId {
   FromBinary,
 };
 
-inline constexpr std::array kAllKeys = {
-    KeyId::Digit0,     KeyId::Digit1,     KeyId::Digit2,  KeyId::Digit3,    KeyId::Digit4,
-    KeyId::Digit5,     KeyId::Digit6,     KeyId::Digit7,  KeyId::Digit8,    KeyId::Digit9,
-    KeyId::Point,      KeyId::ClearEntry, KeyId::OnOff,   KeyId::Add,       KeyId::Subtract,
-    KeyId::Multiply,   KeyId::Divide,     KeyId::Equals,  KeyId::Power,     KeyId::Sin,
-    KeyId::Cos,        KeyId::Tan,        KeyId::Ln,      KeyId::Exp,       KeyId::Log,
-    KeyId::TenthPower, KeyId::Reciprocal, KeyId::Atan,    KeyId::Factorial, KeyId::StoreX,
-    KeyId::StoreY,     KeyId::RecallX,    KeyId::RecallY, KeyId::ToBinary,  KeyId::ToOctal,
-    KeyId::ToHex,      KeyId::FromBinary,
-};
+// The last key above: every key is listed once, in order, from Digit0 to it. A key added after
+// it fails the check beside the test notation (tests/support/key_notation.cpp) until this line
+// names the new last key.
+inline constexpr KeyId kLastKey = KeyId::FromBinary;
+
+inline constexpr auto kAllKeys = [] {
+  std::array<KeyId, static_cast<std::size_t>(kLastKey) + 1> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = static_cast<KeyId>(i);
+  return keys;
+}();
 
 constexpr bool IsDigit(KeyId key) { return key >= KeyId::Digit0 && key <= KeyId::Digit9; }
 

@@ -7,6 +7,7 @@
 
 #include "display.h"
 #include "key_id.h"
+#include "painted_keys.h"
 
 namespace quillix {
 
@@ -57,6 +58,7 @@ struct ControlLook {
   Rgb textColour{};               // button labels
   std::string_view accessibleName = {};  // what a screen reader says for a control that acts
   std::string_view toolTip = {};
+  std::optional<PaintedKey> painted = {};  // hotspots: the key painted under it, if any
 };
 
 // One control of a window's table: its look and the action of a click on it.

@@ -9,7 +9,6 @@
 #include "announcer.h"
 #include "assets.h"
 #include "face_table.h"
-#include "painted_keys.h"
 #include "pressed_keys.h"
 #include "quit_question.h"
 
@@ -53,7 +52,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
   form_->setAccessibleName(QStringLiteral("Quillix calculator"));  // the caption says only Form1
   controls_ = std::make_unique<MainControls>(*form_, face::FaceTable,
                                              [this](const MainRow& row) { OnClick(row); });
-  ShowPressesOnPictures(*controls_, face::PaintedKeys);
+  ShowPressesOnPictures(*controls_);
   digital_ = &controls_->Label(face::kDigital);
 
   auto* copy = new QAction(QStringLiteral("Copy"), digital_);

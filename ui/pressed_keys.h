@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <cstddef>
 
 #include "face_controls.h"
 #include "painted_keys.h"
@@ -15,13 +15,13 @@ void ShowPressOn(platform::Control& picture, const platform::Control& hotspot,
 // held down. The hotspots themselves stay invisible: a key shows its press in its own
 // outline, and a hotspot with no key painted under it (or over a hidden picture) shows none.
 template <class WindowAction>
-void ShowPressesOnPictures(const FaceControls<WindowAction>& controls,
-                           std::span<const PaintedKey> keys) {
+void ShowPressesOnPictures(const FaceControls<WindowAction>& controls) {
   const auto table = controls.table();
-  for (const PaintedKey& key : keys) {
+  for (std::size_t hotspot = 0; hotspot < table.size(); ++hotspot) {
+    if (!table[hotspot].painted) continue;
     for (std::size_t i = 0; i < table.size(); ++i) {
-      if (table[i].kind == ControlKind::Picture && table[i].picture == key.picture) {
-        ShowPressOn(controls.At(i), controls.Named(key.hotspot), key);
+      if (table[i].kind == ControlKind::Picture && table[hotspot].painted->IsOn(table[i].picture)) {
+        ShowPressOn(controls.At(i), controls.At(hotspot), *table[hotspot].painted);
       }
     }
   }

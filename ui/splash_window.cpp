@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "assets.h"
-#include "painted_keys.h"
 #include "pressed_keys.h"
 #include "quit_question.h"
 #include "splash_table.h"
@@ -21,7 +20,7 @@ SplashWindow::SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& pro
   form_->setAccessibleName(QStringLiteral("Quillix"));  // the caption says only Form1
   controls_ = std::make_unique<SplashControls>(*form_, splash::SplashTable,
                                                [this](const SplashRow& row) { OnClick(row); });
-  ShowPressesOnPictures(*controls_, splash::PaintedKeys);
+  ShowPressesOnPictures(*controls_);
   form_->SetCloseHandler([this] { programEnd_.EndProgram(); });
 }
 

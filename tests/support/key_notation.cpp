@@ -107,15 +107,9 @@ constexpr bool IsNamedKey() {
 static_assert(IsNamedKey<KeyId::Digit0>() && !IsNamedKey<static_cast<KeyId>(1000)>(),
               "the compiler no longer names enumerators this way");
 
-constexpr bool ListsEveryKeyInOrder() {
-  for (std::size_t i = 0; i < kAllKeys.size(); ++i) {
-    if (kAllKeys[i] != static_cast<KeyId>(i)) return false;
-  }
-  return true;
-}
-// kAllKeys holds every key once: each value from 0 in order, and the next value is no key.
-static_assert(ListsEveryKeyInOrder(), "kAllKeys skips or repeats a KeyId");
-static_assert(!IsNamedKey<static_cast<KeyId>(kAllKeys.size())>(), "kAllKeys lacks a KeyId");
+// kAllKeys ends at the last key: the value after kLastKey is no key.
+static_assert(!IsNamedKey<static_cast<KeyId>(kAllKeys.size())>(),
+              "a key follows kLastKey: make kLastKey name it");
 
 // Built from KeyNotation, so reading and writing the notation cannot drift apart.
 const std::map<std::string, KeyId, std::less<>>& KeysByNotation() {

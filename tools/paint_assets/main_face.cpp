@@ -156,17 +156,11 @@ void PaintPadKey(QPainter& p, const Canvas& canvas, QRectF key, const QString& c
                Upright::Ink);
 }
 
-const MainRow& HotspotOf(const PaintedKey& key) {
-  for (const MainRow& row : FaceTable) {
-    if (row.name == key.hotspot) return row;
-  }
-  qFatal("no hotspot %.*s", static_cast<int>(key.hotspot.size()), key.hotspot.data());
-}
-
 void PaintKeys(QPainter& p, const Canvas& canvas) {
-  for (const PaintedKey& key : face::PaintedKeys) {
-    if (key.picture != "MainFace") continue;
-    const QString caption = ToQString(HotspotOf(key).caption);
+  for (const MainRow& row : FaceTable) {
+    if (!row.painted || !row.painted->IsOn("MainFace")) continue;
+    const PaintedKey& key = *row.painted;
+    const QString caption = ToQString(row.caption);
     const QRectF box(key.x, key.y, key.w, key.h);
     switch (key.look) {
       case KeyLook::MenusOval:

@@ -1,6 +1,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include "face_table.h"
 #include "key_outline.h"
 #include "paint_kit.h"
 #include "painters.h"
@@ -60,9 +61,9 @@ QImage PaintPanel(double scale, const PanelLook& look) {
   GlowFill(p, canvas,
            TextPath(look.heading, FontOf(Face::SerifBold, look.headingSize), look.headingCentre),
            look.headingColour, QColor(200, 210, 255), 2.0);
-  for (const PaintedKey& key : face::PaintedKeys) {
-    if (key.picture == look.asset) {
-      PaintExitOval(p, canvas, key, look.exitColour);
+  for (const MainRow& row : face::FaceTable) {
+    if (row.painted && row.painted->IsOn(look.asset)) {
+      PaintExitOval(p, canvas, *row.painted, look.exitColour);
       break;  // the oval's two hotspots share one outline
     }
   }

@@ -129,11 +129,8 @@ QImage PaintSplashFace(double scale) {
   UseDesignPixels(p, canvas);
   PaintName(p, canvas);
   PaintFigures(p, canvas);
-  for (const PaintedKey& key : splash::PaintedKeys) {
-    for (const SplashRow& c : splash::SplashTable) {
-      if (c.name != key.hotspot) continue;
-      PaintButton(p, canvas, key, ToQString(c.caption));
-    }
+  for (const SplashRow& row : splash::SplashTable) {
+    if (row.painted) PaintButton(p, canvas, *row.painted, ToQString(row.caption));
   }
   p.end();
   return canvas.image;
