@@ -59,7 +59,7 @@ class FormAccessible final : public QAccessibleWidget {
 // A push button with a reading row offers its name as its text.
 class ControlAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit ControlAccessible(Control* control) : QAccessibleWidget(control) {}
+  explicit ControlAccessible(Control* control) : QAccessibleWidget(control), control_(control) {}
 
   QAccessible::Role role() const override {
     switch (Kind()) {
@@ -94,7 +94,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
 
   void doAction(const QString& actionName) override {
     if (Kind() != AccessibleKind::PushButton || actionName != pressAction()) return;
-    Control* control = static_cast<Control*>(widget());
+    Control* control = control_;
     if (control->IsBlockedByModal()) return;  // as a mouse click would be, until it closes
     QMetaObject::invokeMethod(
         control, [control] { control->Click(); }, Qt::QueuedConnection);
@@ -143,15 +143,17 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
   }
 
  private:
-  AccessibleKind Kind() const { return static_cast<Control*>(widget())->accessibleKind(); }
+  // The control this interface was made for; Qt drops the interface when the control goes.
+  Control* const control_;
+
+  AccessibleKind Kind() const { return control_->accessibleKind(); }
   // The label whose text is read, when the control is one.
   LabelControl* Label() const {
     if (Kind() != AccessibleKind::Text) return nullptr;
-    return qobject_cast<LabelControl*>(widget());
+    return qobject_cast<LabelControl*>(control_);
   }
   bool ReadsName() const {
-    return Kind() == AccessibleKind::PushButton &&
-           static_cast<Control*>(widget())->readingRow() >= 0;
+    return Kind() == AccessibleKind::PushButton && control_->readingRow() >= 0;
   }
   QString Text() const {
     if (Label()) return Label()->text();
@@ -166,7 +168,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
     const int width = widget()->width();
     const int left = offset * width / count;
     const int right = std::max(left + 1, (offset + 1) * width / count);
-    return {left, static_cast<Control*>(widget())->readingRow(), right - left, 1};
+    return {left, control_->readingRow(), right - left, 1};
   }
 };
 
