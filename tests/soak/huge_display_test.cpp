@@ -9,21 +9,10 @@
 #include "face_table.h"
 #include "main_window.h"
 #include "soak_support.h"
+#include "window_test_support.h"
 
 namespace quillix::soak {
 namespace {
-
-class NoDialogs final : public platform::Dialogs {
- public:
-  bool AskYesNo(QWidget*, const QString&) override { return false; }
-  void ShowMessage(QWidget*, const QString&) override {}
-  std::optional<QColor> ChooseColour(QWidget*, const QColor&) override { return std::nullopt; }
-};
-
-class NoEnd final : public platform::ProgramEnd {
- public:
-  void EndProgram() override {}
-};
 
 QString Digits(qsizetype count) {
   QString text(count, QChar(u'0'));
@@ -39,8 +28,8 @@ class HugeDisplayTest : public ::testing::Test {
   }
   platform::LabelControl& digital() const { return main_.controls().Label(face::kDigital); }
 
-  NoDialogs dialogs_;
-  NoEnd end_;
+  testing::ScriptedDialogs dialogs_;  // no key of these tests asks anything
+  testing::RecordingProgramEnd end_;
   MainWindow main_{dialogs_, end_};
 };
 
