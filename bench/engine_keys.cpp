@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // Per-key cost of the engine on long display texts: every key must stay linear in the
 // length of the text, and appending a digit must not copy it.
 //

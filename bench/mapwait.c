@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 /*
  * mapwait - what a user waits for, timed from outside a program: its start to its first
  * top-level window mapped and painted, a click to the next window mapped and painted, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 /*
  * xwatch - the X events a start-up benchmark waits for: top-level windows being
  * mapped and being drawn into (DAMAGE), each stamped with CLOCK_MONOTONIC as it is read.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // The floor for a Qt 6 Widgets program: one window showing one 600 x 400 JPEG,
 // decoded when the program starts, as Quillix's splash window does.
 #include <QApplication>

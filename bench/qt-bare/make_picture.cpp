@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // Writes the bare program's 600 x 400 JPEG: a colourful swirl, so that it
 // costs about as much to decode as a painted face does.
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // What assistive technology is handed for both windows: roles, spoken names, the Press
 // action and the display's text, read through Qt's accessibility interfaces.
 #include "accessibility.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quillix developers
+# SPDX-License-Identifier: MIT
 """Operates Quillix over AT-SPI as a screen reader user would.
 
 Usage: atspi_session.py TABLE_JSON PID_FILE LOG_FILE PROGRAM [ARG...]

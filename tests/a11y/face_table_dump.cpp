@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // Prints what the AT-SPI check compares against: for each window, the spoken name and the
 // rectangle of every control that acts, and the first tip's text, as JSON.
 #include <iostream>

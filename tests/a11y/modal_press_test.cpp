@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // A screen reader's Press on the calculator while a real modal dialog is open in front of it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quillix developers
+# SPDX-License-Identifier: MIT
 """Operates Quillix under Orca as a blind user would, and checks what Orca says.
 
 Usage: orca_session.py ORCA_DEBUG_LOG PID_FILE LOG_FILE PROGRAM [ARG...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillix developers
+# SPDX-License-Identifier: MIT
 # Runs the program on a private X server, session bus and accessibility bus, and lets
 # atspi_session.py operate it as a screen reader would.
 # Usage: run_atspi_session.sh QUILLIX FACE_TABLE_DUMP ATSPI_SESSION_PY

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillix developers
+# SPDX-License-Identifier: MIT
 # Runs the program under the Orca screen reader on a private X server, window manager,
 # session bus and accessibility bus, and lets orca_session.py operate it and check what Orca
 # says. Orca needs no sound: it writes every utterance to its debug file first.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // The committed pictures: their forms, sizes and icon layouts, read back the way the
 // program reads them.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // The painted keys lie under their hotspots: the middle of every click area shows a key
 // or an oval with its caption, not the swirl or the bare grey body. Checked at both pixel
 // ratios, since the @2x pictures are painted separately.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // Every pixel of a painted key responds: the key's body is found in the picture by its
 // colour (grown from a point in its middle, written here), and each pixel of it, leaving
 // out a rim of at most 3 design pixels for the bevel, the shadow and the antialiased edge,

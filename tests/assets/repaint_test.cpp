@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // The committed pictures are what the painter makes of the face tables today. A key moved in a
 // table without repainting would still be drawn where it was, while its held look and its
 // hotspot follow the table.

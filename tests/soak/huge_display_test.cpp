@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // A display text of megabytes: the window must lay out only what can show of it.
 #include <gtest/gtest.h>
 

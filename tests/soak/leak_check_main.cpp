@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // One whole run of the program as a user makes it, with the real dialogs and the real program
 // end: start, Start, a hundred keys, Tips, About, Font, Quit answered Yes. Built with the
 // sanitizers, LeakSanitizer then reports at exit every block the program failed to free.

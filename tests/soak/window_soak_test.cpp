@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // Random clicks over the whole face of both windows and random typed characters from the
 // whole Unicode range, delivered through the window system's entry points. After every event
 // the windows are checked against a model that feeds the same keys to an engine of its own

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // What a user sees, written down before looking at the code: every acting control of both
 // windows is clicked at a point inside its painted key (coordinates read off the picture,
 // not taken from the face tables), and the effect is a literal: the display text, the panel

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // The windows on a desktop: where they open, a right-to-left desktop, double clicks that
 // span two windows.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // What the calculator window draws, read back from its pixels: a held key looks pressed, a
 // key the pointer slid off does not, and a cancelled colour chooser leaves the numbers'
 // colour alone. Points and boxes are read off the picture, not taken from the face table.

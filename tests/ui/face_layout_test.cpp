@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // The windows as built from their tables: controls, stacking, pointers, fonts, and where a
 // real click lands.
 #include <gtest/gtest.h>

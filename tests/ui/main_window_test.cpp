@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // The calculator window driven as a user would: clicks at client points and typed keys.
 #include "main_window.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // Pieces of the forms runtime that the windows lean on.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // What a held key shows: the painted key darkens in its own outline, and nothing else on the
 // window changes. Compared on the pixels the window draws, before and while the button is held.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // At a device pixel ratio of 2 the faces are drawn from the pictures painted at twice the
 // size: a grabbed region matches the @2x file pixel for pixel, not a blown-up 1x picture.
 // This program runs with QT_SCALE_FACTOR=2.

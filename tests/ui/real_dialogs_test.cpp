@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // The real Qt dialogs, answered by the test the way a user would: a click on a button.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // The windows on screens of other densities. These tests run once for each device pixel
 // ratio the build registers them with (QT_SCALE_FACTOR), and are left out of the plain run.
 #include <gtest/gtest.h>

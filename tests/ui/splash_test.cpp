@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // The program's start on the splash window and the way to the calculator or the end.
 #include <gtest/gtest.h>
 

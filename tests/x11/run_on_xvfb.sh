@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillix developers
+# SPDX-License-Identifier: MIT
 # Runs the window checks that need a real X server: X11_WINDOW_TESTS in process, then the
 # program itself, placed at three times the scale and ended by another program.
 # Usage: run_on_xvfb.sh X11_WINDOW_TESTS QUILLIX

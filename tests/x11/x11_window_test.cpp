@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // The windows on a real X server, where another program can destroy them and the mouse is
 // the server's. run_on_xvfb.sh starts the server and runs this with QT_QPA_PLATFORM=xcb.
 #include <gtest/gtest.h>

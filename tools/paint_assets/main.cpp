@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // Paints Quillix's pictures into the folder named on the command line:
 //   quillix_paint_assets <folder> [--preview]
 // --preview also writes each picture losslessly and each icon enlarged eight times, as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
 // Renders the windows, offscreen, to the PNG pictures of the documentation:
 //   quillix_screenshots <folder>                     plain density
 //   QT_SCALE_FACTOR=2 quillix_screenshots <folder>   double density (main-window@2x.png)
