@@ -2,12 +2,41 @@
 // SPDX-License-Identifier: MIT
 #include "registers.h"
 
+#include <cstddef>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace quillix {
 
 namespace {
+
+// How many fields an aggregate has: the most initialisers it accepts. AnyField stands for a
+// value of any field's type and is never made, only named in the requires-expression.
+struct AnyField {
+  template <class T>
+  operator T() const;
+};
+
+template <class T, class... Fields>
+constexpr std::size_t FieldCount() {
+  if constexpr (requires { T{std::declval<Fields>()..., AnyField{}}; }) {
+    return FieldCount<T, Fields..., AnyField>();
+  } else {
+    return sizeof...(Fields);
+  }
+}
+
+constexpr std::size_t ListedRegisters() {
+  std::size_t count = 0;
+  ForEachRegister([&](const char*, auto) { ++count; });
+  return count;
+}
+
+// A register without its ForEachRegister line would be left out of every comparison and
+// printout without a word.
+static_assert(ListedRegisters() == FieldCount<Registers>(),
+              "every field of Registers needs its line in ForEachRegister");
 
 std::string Describe(const std::string& text) {
   if (text.size() <= 60) return "\"" + text + "\"";

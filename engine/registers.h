@@ -13,7 +13,7 @@ namespace quillix {
 
 // Everything a key may change: the display and the engine's registers, as one value that
 // snapshots, comparisons and failure messages share. A register is added here and in
-// ForEachRegister below, and nowhere else.
+// ForEachRegister below, and nowhere else; registers.cpp stops the build when the two differ.
 struct Registers {
   Display display;
   // A word, not an enum, by design: equals compares it with "division", "addition", ... in turn.
