@@ -11,59 +11,22 @@ set -uo pipefail
 quillix=$1
 session_py=$2
 python=/usr/bin/python3
-launcher=/usr/libexec/at-spi-bus-launcher
+source "$(dirname "$0")/private_session.sh"
 
-skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*"; exit 1; }
-
-for tool in Xvfb:xvfb dbus-daemon:dbus openbox:openbox orca:orca xdotool:xdotool; do
-  command -v "${tool%%:*}" >/dev/null || skip "${tool%%:*} missing (package ${tool#*:})"
-done
-[ -x "$launcher" ] || skip "$launcher missing (package at-spi2-core)"
+require_commands openbox:openbox orca:orca xdotool:xdotool
 [ -x "$python" ] || skip "$python missing"
-
-work=$(mktemp -d)
-groups=()  # process groups started here, each ended as a whole
-cleanup() {
-  for group in "${groups[@]}"; do kill -TERM -- "-$group" 2>/dev/null; done
-  sleep 0.3
-  for group in "${groups[@]}"; do kill -KILL -- "-$group" 2>/dev/null; done
-  [ -n "${KEEP_ORCA_LOG:-}" ] && cp "$work/orca.log" "$KEEP_ORCA_LOG"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# Waits up to $2 tenths of a second for file $1 to hold a line.
-wait_for_line() {
-  for _ in $(seq "$2"); do
-    [ -s "$1" ] && grep -q . "$1" && return 0
-    sleep 0.1
-  done
-  return 1
+before_cleanup() {
+  if [ -n "${KEEP_ORCA_LOG:-}" ]; then cp "$work/orca.log" "$KEEP_ORCA_LOG"; fi
 }
 
-setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-groups+=($!)
-wait_for_line "$work/display" 100 || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$work/display")"
-
+start_x_server
 # Orca keeps its settings and caches under these; none of the user's own are read.
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
 export XDG_CACHE_HOME="$HOME/.cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_buses
 
-setsid dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-groups+=($!)
-wait_for_line "$work/bus" 100 || { cat "$work/dbus.log"; fail "the session bus did not start"; }
-export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
-unset AT_SPI_BUS_ADDRESS
-
-setsid "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-groups+=($!)
 # Without a window manager windows are not activated and focus events go astray.
 setsid openbox >"$work/openbox.log" 2>&1 &
 groups+=($!)
@@ -94,12 +57,6 @@ groups+=($!)
 
 # The session starts the program itself once Orca listens, so that the program finds Orca's
 # listeners when it joins the bus; it must end on its own through the quit question.
-cleanup_program() {
-  [ -s "$work/program.pid" ] && kill -KILL -- "-$(cat "$work/program.pid")" 2>/dev/null
-  cleanup
-}
-trap cleanup_program EXIT
-
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 \
   timeout 110 "$python" "$session_py" "$work/orca.log" "$work/program.pid" \
   "$work/quillix.log" "$quillix"
