@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +23,24 @@ constexpr const auto& RowNamed(const Table& table, std::string_view name) {
     if (row.name == name) return row;
   }
   throw std::invalid_argument("no control of that name");
+}
+
+// Where the row named `name` stands in `table`, for the windows to resolve a control once; a
+// name no row has stops the build.
+template <class Table>
+consteval std::size_t IndexNamed(const Table& table, std::string_view name) {
+  for (std::size_t i = 0; i < std::size(table); ++i) {
+    if (table[i].name == name) return i;
+  }
+  throw std::invalid_argument("no control of that name");
+}
+
+template <class Table, std::size_t N>
+consteval std::array<std::size_t, N> IndicesNamed(const Table& table,
+                                                  const std::array<std::string_view, N>& names) {
+  std::array<std::size_t, N> indices{};
+  for (std::size_t k = 0; k < N; ++k) indices[k] = IndexNamed(table, names[k]);
+  return indices;
 }
 
 // The top-most row whose click does `action`: a KeyId, or an action of the table's window.

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "face_lookup.h"
 #include "face_types.h"
 
 namespace quillix::face {
@@ -19,6 +21,14 @@ inline constexpr std::string_view kFirstTip = "Label46";
 inline constexpr std::string_view kTipPanel = "Image3";
 inline constexpr std::string_view kAboutPanel = "Image2";
 inline constexpr std::string_view kBackground = "Image1";
+
+// The panels and what lies on them, hidden at start: Tips and About hide every one of them
+// before they show their own, and Exit hides them all.
+inline constexpr std::array kOverlays = {kAboutPanel, kTipPanel,  kFirstTip, kSecondTip,
+                                         kThirdTip,   kAboutText, kLogo};
+// The tips, shown one at a time over kTipPanel in this order, again from the first after the
+// last.
+inline constexpr std::array kTips = {kFirstTip, kSecondTip, kThirdTip};
 
 inline constexpr Rgb kPink{255, 128, 255};
 inline constexpr Rgb kRed{255, 0, 0};
@@ -218,5 +228,11 @@ inline constexpr auto FaceTable = [] {
       Picture(kBackground, {0, 0, 600, 400}, true, "MainFace", ExitPanel),
   };
 }();
+
+static_assert(std::ranges::none_of(kOverlays,
+                                   [](std::string_view name) {
+                                     return RowNamed(FaceTable, name).shownAtStart;
+                                   }),
+              "an overlay shows before Tips or About is clicked");
 
 }  // namespace quillix::face

@@ -34,12 +34,13 @@ QPointer<PressWatch> pressWatch;  // one for the application, which owns it
 
 }  // namespace
 
+void WatchPresses() {
+  if (!pressWatch) pressWatch = new PressWatch(QCoreApplication::instance());
+}
+
 QColor PressedShade() { return {0, 0, 0, 56}; }
 
-Control::Control(QWidget* parent) : QWidget(parent) {
-  setFocusPolicy(Qt::NoFocus);
-  if (!pressWatch && qApp) pressWatch = new PressWatch(qApp);
-}
+Control::Control(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 bool Control::IsBlockedByModal() const {
   const QWidget* modal = QApplication::activeModalWidget();
@@ -50,7 +51,7 @@ void Control::Click() {
   // A click asked for by other means than the mouse (a screen reader's Press, a queued call)
   // does not get past a modal dialog either: the box's answer comes first.
   if (IsBlockedByModal()) return;
-  if (clickHandler_) clickHandler_();
+  emit clicked();
 }
 
 void Control::mousePressEvent(QMouseEvent* event) {

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class QPainter;
@@ -23,6 +22,11 @@ enum class AccessibleKind {
   Text,        // a label whose text is read
 };
 
+// Notes, for the whole application, which widget took the latest press of a mouse button, so
+// that the second press of a double click counts only on the control that took the first.
+// Call once, after the application is created and before the first control takes a click.
+void WatchPresses();
+
 // A child control of a form that reports clicks. A click is a press and a release of the
 // primary button on the same control; Qt's sibling stacking already sends the press to the
 // top-most shown control under the pointer, and hidden controls get nothing.
@@ -32,13 +36,12 @@ class Control : public QWidget {
  public:
   explicit Control(QWidget* parent);
 
-  void SetClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
   // Whether the control darkens its whole rectangle while the primary button is held down
   // on it. A transparent control leaves that to the picture under it (PictureControl).
   void SetShowsPress(bool showsPress) { showsPress_ = showsPress; }
   bool IsPressed() const { return pressed_ && pointerInside_; }
-  // Runs the click handler as a completed click would, unless a modal dialog holds the
-  // control's window.
+  // Emits clicked() as a completed click would, unless a modal dialog holds the control's
+  // window.
   void Click();
   bool IsBlockedByModal() const;
 
@@ -53,6 +56,8 @@ class Control : public QWidget {
   void SetPointer(std::shared_ptr<const IconPointer> pointer) { pointer_ = std::move(pointer); }
 
  signals:
+  // A click completed on the control (or Click() was called), and no modal dialog held it.
+  void clicked();
   // IsPressed() changed.
   void PressChanged();
 
@@ -68,7 +73,6 @@ class Control : public QWidget {
  private:
   void SetPressState(bool pressed, bool pointerInside);
 
-  std::function<void()> clickHandler_;
   bool showsPress_ = false;
   bool pressed_ = false;
   bool pointerInside_ = false;

@@ -52,11 +52,11 @@ char32_t TypedCharacter(const QKeyEvent& event) {
 
 void Form::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
-    if (copyHandler_) copyHandler_();
+    emit copyRequested();
     return;
   }
-  if (const char32_t code = TypedCharacter(*event); code != 0 && keyHandler_) {
-    keyHandler_(code);
+  if (const char32_t code = TypedCharacter(*event); code != 0) {
+    emit characterTyped(code);
     return;
   }
   QWidget::keyPressEvent(event);
@@ -64,7 +64,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
 
 void Form::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (closeHandler_) closeHandler_();
+  emit closeRequested();
 }
 
 }  // namespace quillix::platform

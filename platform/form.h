@@ -4,7 +4,6 @@
 
 #include <QIcon>
 #include <QWidget>
-#include <functional>
 
 namespace quillix::platform {
 
@@ -16,25 +15,21 @@ class Form : public QWidget {
  public:
   Form(QSize clientArea, const QString& caption, const QIcon& icon);
 
-  // Receives the code of each character typed into the window.
-  void SetKeyHandler(std::function<void(char32_t)> handler) { keyHandler_ = std::move(handler); }
-  // Runs on the platform's copy shortcut.
-  void SetCopyHandler(std::function<void()> handler) { copyHandler_ = std::move(handler); }
-  // Runs when the window system asks the window to close (close box, Alt+F4).
-  void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
-
   // Shows the window; the first time, its frame is centred on the primary screen's available
   // area and kept inside it.
   void ShowWithoutBlocking();
 
+ signals:
+  // A key press typed this character into the window (see TypedCharacter).
+  void characterTyped(char32_t code);
+  // The platform's copy shortcut was pressed in the window.
+  void copyRequested();
+  // The window system asked the window to close (close box, Alt+F4); it has closed.
+  void closeRequested();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-
- private:
-  std::function<void(char32_t)> keyHandler_;
-  std::function<void()> copyHandler_;
-  std::function<void()> closeHandler_;
 };
 
 // Where the top-left corner of a window frame of `frame` size goes in `available`: centred,

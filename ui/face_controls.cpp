@@ -70,9 +70,8 @@ platform::AccessibleKind AccessibleKindOf(const ControlLook& row, bool acts) {
 
 }  // namespace
 
-ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries,
-                       const std::function<void(std::size_t)>& onClick)
-    : looks_(entries.size(), nullptr), controls_(entries.size(), nullptr) {
+ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries)
+    : controls_(entries.size(), nullptr) {
   // A window without text keeps the default font; nothing here asks the font database.
   if (HasKind(entries, ControlKind::TextLabel) || HasKind(entries, ControlKind::DisplayLabel)) {
     form.setFont(FaceDefaultFont());
@@ -113,22 +112,13 @@ ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries,
       control->SetPointer(pointer);
     }
     control->setVisible(row.shownAtStart);
-    control->SetClickHandler([i, onClick] { onClick(i); });
-    looks_[i] = &row;
     controls_[i] = control;
   }
 }
 
-platform::Control& ControlSet::Named(std::string_view name) const {
-  for (std::size_t i = 0; i < looks_.size(); ++i) {
-    if (looks_[i]->name == name) return *controls_[i];
-  }
-  qFatal("no control named %.*s", static_cast<int>(name.size()), name.data());
-}
-
-platform::LabelControl& ControlSet::Label(std::string_view name) const {
-  auto* label = qobject_cast<platform::LabelControl*>(&Named(name));
-  if (!label) qFatal("the control %.*s is no label", static_cast<int>(name.size()), name.data());
+platform::LabelControl& ControlSet::LabelAt(std::size_t index) const {
+  auto* label = qobject_cast<platform::LabelControl*>(controls_[index]);
+  if (!label) qFatal("the control %s is no label", qPrintable(controls_[index]->objectName()));
   return *label;
 }
 

@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <functional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "face_types.h"
@@ -15,37 +13,30 @@ namespace quillix {
 
 // The controls of one window, built from the looks of its table's rows and kept in table
 // order (top-most first). Everything here is the same for every window; FaceControls below
-// adds the window's own row type.
+// adds the window's own row type. A window finds the controls it changes once, by index
+// (IndexNamed in face_lookup.h), and connects each control's clicked() to its own handler.
 class ControlSet {
  public:
-  // The controls' click handlers refer to this object's window: it stays where it was made.
+  // One set for the controls of one form, which owns them; never copied.
   ControlSet(const ControlSet&) = delete;
   ControlSet& operator=(const ControlSet&) = delete;
 
   platform::Control& At(std::size_t index) const { return *controls_[index]; }
-  // The control of that name; the program stops if there is none.
-  platform::Control& Named(std::string_view name) const;
-  // The text label of that name; the program stops if there is none or it is no label.
-  platform::LabelControl& Label(std::string_view name) const;
-
-  void Show(std::string_view name) const { Named(name).show(); }
-  void Hide(std::string_view name) const { Named(name).hide(); }
-  bool IsShown(std::string_view name) const { return !Named(name).isHidden(); }
+  // The text label at that index; the program stops if the control there is no label.
+  platform::LabelControl& LabelAt(std::size_t index) const;
 
  protected:
   struct Entry {
     const ControlLook* look;
     bool acts;  // whether a click does something (pressed look, push button to a screen reader)
   };
-  // Builds one control per entry; a click on the control of entry i calls onClick(i).
-  ControlSet(platform::Form& form, const std::vector<Entry>& entries,
-             const std::function<void(std::size_t)>& onClick);
+  // Builds one control per entry.
+  ControlSet(platform::Form& form, const std::vector<Entry>& entries);
   ~ControlSet() = default;
 
   bool ShownNow(std::size_t index) const { return !controls_[index]->isHidden(); }
 
  private:
-  std::vector<const ControlLook*> looks_;
   std::vector<platform::Control*> controls_;  // owned by the form
 };
 
@@ -54,14 +45,14 @@ template <class WindowAction>
 class FaceControls final : public ControlSet {
  public:
   using Row = ControlRow<WindowAction>;
-  using ClickHandler = std::function<void(const Row&)>;
 
-  FaceControls(platform::Form& form, std::span<const Row> table, ClickHandler onClick)
-      : ControlSet(form, EntriesOf(table),
-                   [table, onClick = std::move(onClick)](std::size_t i) { onClick(table[i]); }),
-        table_(table) {}
+  FaceControls(platform::Form& form, std::span<const Row> table)
+      : ControlSet(form, EntriesOf(table)), table_(table) {}
 
   std::span<const Row> table() const { return table_; }
+  // The control built from `row`, a row of this window's table.
+  platform::Control& Of(const Row& row) const { return At(IndexOf(row)); }
+  platform::LabelControl& LabelOf(const Row& row) const { return LabelAt(IndexOf(row)); }
 
   // The control a click at the point goes to, as the table and the current visibility say.
   const Row* HitTestNow(int x, int y) const {
@@ -69,6 +60,10 @@ class FaceControls final : public ControlSet {
   }
 
  private:
+  std::size_t IndexOf(const Row& row) const {
+    Q_ASSERT(&row >= table_.data() && &row < table_.data() + table_.size());
+    return static_cast<std::size_t>(&row - table_.data());
+  }
   static std::vector<Entry> EntriesOf(std::span<const Row> table) {
     std::vector<Entry> entries;
     entries.reserve(table.size());

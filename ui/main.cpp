@@ -2,19 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
-#include "accessibility.h"
-#include "destroyed_windows.h"
+#include "application.h"
 #include "dialogs.h"
 #include "program.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Quillix");
-  QGuiApplication::setDesktopFileName("app.quillix.Quillix");
-  // The program ends through its own Quit, or when any window is closed.
-  QApplication::setQuitOnLastWindowClosed(false);
-  quillix::platform::InstallAccessibility();
-  quillix::platform::WatchForDestroyedWindows();
+  quillix::SetUpApplication();
 
   quillix::platform::QtDialogs dialogs;
   quillix::platform::QtProgramEnd programEnd;

@@ -10,7 +10,7 @@
 
 #include "announcer.h"
 #include "assets.h"
-#include "face_table.h"
+#include "face_lookup.h"
 #include "pressed_keys.h"
 #include "quit_question.h"
 
@@ -36,6 +36,14 @@ QString SpokenDisplay(const Display& display) {
   return text;
 }
 
+template <std::size_t N>
+std::array<platform::Control*, N> ControlsAt(const MainControls& controls,
+                                             const std::array<std::size_t, N>& indices) {
+  std::array<platform::Control*, N> found{};
+  for (std::size_t k = 0; k < N; ++k) found[k] = &controls.At(indices[k]);
+  return found;
+}
+
 }  // namespace
 
 QString DisplayToolTip(const QString& text) {
@@ -52,10 +60,19 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
                                              ToQString(face::kCaption), CalculatorIcon())) {
   form_->setObjectName("Main");
   form_->setAccessibleName(QStringLiteral("Quillix calculator"));  // the caption says only Form1
-  controls_ = std::make_unique<MainControls>(*form_, face::FaceTable,
-                                             [this](const MainRow& row) { OnClick(row); });
+  controls_ = std::make_unique<MainControls>(*form_, face::FaceTable);
   ShowPressesOnPictures(*controls_);
-  digital_ = &controls_->Label(face::kDigital);
+  for (const MainRow& row : face::FaceTable) {
+    QObject::connect(&controls_->Of(row), &platform::Control::clicked, form_.get(),
+                     [this, &row] { OnClick(row); });
+  }
+  digital_ = &controls_->LabelAt(IndexNamed(face::FaceTable, face::kDigital));
+  overlays_ = ControlsAt(*controls_, IndicesNamed(face::FaceTable, face::kOverlays));
+  tipPanel_ = &controls_->At(IndexNamed(face::FaceTable, face::kTipPanel));
+  tips_ = ControlsAt(*controls_, IndicesNamed(face::FaceTable, face::kTips));
+  aboutPanel_ = &controls_->At(IndexNamed(face::FaceTable, face::kAboutPanel));
+  logo_ = &controls_->At(IndexNamed(face::FaceTable, face::kLogo));
+  aboutText_ = &controls_->At(IndexNamed(face::FaceTable, face::kAboutText));
 
   auto* copy = new QAction(QStringLiteral("Copy"), digital_);
   QObject::connect(copy, &QAction::triggered, digital_, [this] { CopyDisplay(); });
@@ -64,9 +81,12 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
 
   announcer_ = new platform::Announcer(form_.get());
 
-  form_->SetKeyHandler([this](char32_t code) { OnTyped(code); });
-  form_->SetCopyHandler([this] { CopyDisplay(); });
-  form_->SetCloseHandler([this] { programEnd_.EndProgram(); });
+  QObject::connect(form_.get(), &platform::Form::characterTyped, form_.get(),
+                   [this](char32_t code) { OnTyped(code); });
+  QObject::connect(form_.get(), &platform::Form::copyRequested, form_.get(),
+                   [this] { CopyDisplay(); });
+  QObject::connect(form_.get(), &platform::Form::closeRequested, form_.get(),
+                   [this] { programEnd_.EndProgram(); });
   RepaintDisplay();
 }
 
@@ -142,37 +162,22 @@ void MainWindow::ChooseFont() {
 }
 
 void MainWindow::HideOverlays() {
-  for (std::string_view name : {face::kAboutPanel, face::kTipPanel, face::kFirstTip,
-                                face::kSecondTip, face::kThirdTip, face::kAboutText, face::kLogo}) {
-    controls_->Hide(name);
-  }
+  for (platform::Control* overlay : overlays_) overlay->hide();
 }
 
 void MainWindow::ShowNextTip() {
   HideOverlays();
-  controls_->Show(face::kTipPanel);
-  if (tipIndex_ == 3) tipIndex_ = 0;
-  switch (tipIndex_) {
-    case 0:
-      controls_->Show(face::kFirstTip);
-      break;
-    case 1:
-      controls_->Show(face::kSecondTip);
-      break;
-    case 2:
-      controls_->Show(face::kThirdTip);
-      break;
-    default:
-      break;
-  }
+  tipPanel_->show();
+  if (tipIndex_ >= std::ssize(tips_)) tipIndex_ = 0;
+  tips_[static_cast<std::size_t>(tipIndex_)]->show();
   ++tipIndex_;
 }
 
 void MainWindow::ShowAbout() {
   HideOverlays();
-  controls_->Show(face::kAboutPanel);
-  controls_->Show(face::kLogo);
-  controls_->Show(face::kAboutText);
+  aboutPanel_->show();
+  logo_->show();
+  aboutText_->show();
 }
 
 }  // namespace quillix

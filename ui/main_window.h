@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "calc_engine.h"
 #include "dialogs.h"
 #include "face_controls.h"
+#include "face_table.h"
 #include "form.h"
 
 namespace quillix::platform {
@@ -25,13 +27,15 @@ QString DisplayToolTip(const QString& text);
 class MainWindow {
  public:
   MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd);
-  // The controls' handlers hold this window's address: it never moves.
+  // The connections to the controls' signals hold this window's address: it never moves.
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
   void Show() { form_->ShowWithoutBlocking(); }
   platform::Form& form() const { return *form_; }
   const MainControls& controls() const { return *controls_; }
+  // The display, `digital`.
+  platform::LabelControl& digital() const { return *digital_; }
   const CalcEngine& engine() const { return engine_; }
   std::int16_t tipIndex() const { return tipIndex_; }
 
@@ -53,7 +57,14 @@ class MainWindow {
   platform::ProgramEnd& programEnd_;
   std::unique_ptr<platform::Form> form_;
   std::unique_ptr<MainControls> controls_;
+  // The controls that change after the window is built, found once.
   platform::LabelControl* digital_ = nullptr;
+  std::array<platform::Control*, face::kOverlays.size()> overlays_{};
+  platform::Control* tipPanel_ = nullptr;
+  std::array<platform::Control*, face::kTips.size()> tips_{};
+  platform::Control* aboutPanel_ = nullptr;
+  platform::Control* logo_ = nullptr;
+  platform::Control* aboutText_ = nullptr;
   platform::Announcer* announcer_ = nullptr;  // says the display after each key
   CalcEngine engine_;
   std::int16_t tipIndex_ = 0;

@@ -20,10 +20,14 @@ SplashWindow::SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& pro
                                              ToQString(splash::kCaption), QIcon())) {
   form_->setObjectName("Splash");
   form_->setAccessibleName(QStringLiteral("Quillix"));  // the caption says only Form1
-  controls_ = std::make_unique<SplashControls>(*form_, splash::SplashTable,
-                                               [this](const SplashRow& row) { OnClick(row); });
+  controls_ = std::make_unique<SplashControls>(*form_, splash::SplashTable);
   ShowPressesOnPictures(*controls_);
-  form_->SetCloseHandler([this] { programEnd_.EndProgram(); });
+  for (const SplashRow& row : splash::SplashTable) {
+    QObject::connect(&controls_->Of(row), &platform::Control::clicked, form_.get(),
+                     [this, &row] { OnClick(row); });
+  }
+  QObject::connect(form_.get(), &platform::Form::closeRequested, form_.get(),
+                   [this] { programEnd_.EndProgram(); });
 }
 
 // The splash window has no calculator behind it: its controls carry no keys.

@@ -16,7 +16,7 @@ class SplashWindow {
  public:
   SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd,
                std::function<void()> onStart);
-  // The controls' handlers hold this window's address: it never moves.
+  // The connections to the controls' signals hold this window's address: it never moves.
   SplashWindow(const SplashWindow&) = delete;
   SplashWindow& operator=(const SplashWindow&) = delete;
 

@@ -258,12 +258,3 @@ TEST_F(AccessibilityTest, TipTextIsShownToAssistiveTechnologyWithItsPanel) {
 
 }  // namespace
 }  // namespace quillix
-
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  quillix::platform::InstallAccessibility();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -69,7 +69,7 @@ class PressBehindModalTest : public ::testing::Test {
     }
     ADD_FAILURE() << "no button " << name.toStdString();
   }
-  QString Display() const { return main_.controls().Label(face::kDigital).text(); }
+  QString Display() const { return main_.digital().text(); }
 
   platform::QtDialogs dialogs_;
   testing::RecordingProgramEnd end_;
@@ -104,7 +104,7 @@ TEST_F(PressBehindModalTest, KeysPressedWhileChoosingAColourDoNothing) {
   Click(MainAction::Font);
   EXPECT_EQ(1, watch.mostOpenAtOnce());
   EXPECT_EQ(QString(), Display());
-  EXPECT_EQ(QColor(Qt::black), main_.controls().Label(face::kDigital).textColour());
+  EXPECT_EQ(QColor(Qt::black), main_.digital().textColour());
 }
 
 }  // namespace

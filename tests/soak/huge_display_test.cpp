@@ -28,7 +28,7 @@ class HugeDisplayTest : public ::testing::Test {
     main_.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
   }
-  platform::LabelControl& digital() const { return main_.controls().Label(face::kDigital); }
+  platform::LabelControl& digital() const { return main_.digital(); }
 
   testing::ScriptedDialogs dialogs_;  // no key of these tests asks anything
   testing::RecordingProgramEnd end_;

@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "accessibility.h"
+#include "application.h"
 #include "dialogs.h"
 #include "face_table.h"
 #include "program.h"
@@ -69,9 +69,7 @@ void PlayTheUser(Program& program, WindowInput& input) {
 int main(int argc, char* argv[]) {
   using namespace quillix;
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Quillix");
-  QApplication::setQuitOnLastWindowClosed(false);
-  platform::InstallAccessibility();
+  SetUpApplication();
 
   platform::QtDialogs dialogs;
   platform::QtProgramEnd programEnd;
@@ -89,8 +87,7 @@ int main(int argc, char* argv[]) {
   const int status = QApplication::exec();
 
   const MainWindow* main = program.main();
-  const bool recoloured =
-      main && main->controls().Label(face::kDigital).textColour() == soak::kChosenColour;
+  const bool recoloured = main && main->digital().textColour() == soak::kChosenColour;
   std::printf("program ended with %d after %d answered dialogs; display '%s'%s\n", status, answered,
               main ? main->engine().display().text.c_str() : "", recoloured ? ", recoloured" : "");
   // At least the colour chooser and the quit question; Overflow may have come in between.

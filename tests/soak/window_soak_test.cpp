@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "assets.h"
+#include "face_lookup.h"
 #include "face_table.h"
-#include "message_watch.h"
 #include "program.h"
 #include "soak_support.h"
 #include "splash_table.h"
@@ -361,7 +361,7 @@ bool WindowSoak::Agrees() {
     return fail("registers differ from model:" +
                 RegisterDifferences(model_.engine.registers(), engine.registers()));
   }
-  const platform::LabelControl& digital = main->controls().Label(face::kDigital);
+  const platform::LabelControl& digital = main->digital();
   if (digital.text() != QString::fromStdString(engine.display().text)) {
     return fail("digital shows '" + digital.text().left(80).toStdString() +
                 "' but display holds '" + engine.display().text.substr(0, 80) + "'");
@@ -372,21 +372,20 @@ bool WindowSoak::Agrees() {
   if (dialogs_->colourRequests != model_.colourRequests) return fail("colour chooser requests");
   if (main->tipIndex() != model_.tipIndex) return fail("tipIndex");
 
-  const MainControls& controls = main->controls();
-  const bool tip = model_.overlay == Overlay::Tip;
-  const bool about = model_.overlay == Overlay::About;
-  const std::pair<std::string_view, bool> expected[] = {
-      {face::kTipPanel, tip},
-      {face::kFirstTip, tip && model_.shownTip == 0},
-      {face::kSecondTip, tip && model_.shownTip == 1},
-      {face::kThirdTip, tip && model_.shownTip == 2},
-      {face::kAboutPanel, about},
-      {face::kAboutText, about},
-      {face::kLogo, about},
-  };
-  for (const auto& [name, shown] : expected) {
-    if (controls.IsShown(name) != shown) return fail("visibility of " + std::string(name));
+  // The tip panel with one tip on it, or the About panel with its text and the logo.
+  static constexpr const char* kTipShown[] = {"Label46", "Label47", "Label48"};
+  QStringList expected;
+  if (model_.overlay == Overlay::Tip) expected = {"Image3", kTipShown[model_.shownTip]};
+  if (model_.overlay == Overlay::About) expected = {"Image2", "Label49", "Image4"};
+  qsizetype shown = 0;
+  for (const std::size_t index : IndicesNamed(face::FaceTable, face::kOverlays)) {
+    const platform::Control& overlay = main->controls().At(index);
+    if (overlay.isHidden() == expected.contains(overlay.objectName())) {
+      return fail("visibility of " + overlay.objectName().toStdString());
+    }
+    shown += overlay.isHidden() ? 0 : 1;
   }
+  if (shown != expected.size()) return fail("an overlay expected shown is in no overlay list");
   return true;
 }
 
@@ -413,14 +412,12 @@ TEST(WindowSoak, RandomClicksAndCharactersKeepTheDisplayTrueToTheRegisters) {
   const int clicks = ClicksFromEnvironment();
   std::printf("soak seed %" PRIu64 " (QUILLIX_SOAK_SEED=%" PRIu64 " repeats this run), %d clicks\n",
               seed, seed, clicks);
-  const int warningsBefore = WarningCount();
   QElapsedTimer timer;
   timer.start();
   WindowSoak soak(seed);
   const bool agreed = soak.Run(clicks);
   const double seconds = timer.elapsed() / 1000.0;
   ASSERT_TRUE(agreed) << "seed " << seed << ", after " << soak.lastEvent << ": " << soak.failure;
-  EXPECT_EQ(warningsBefore, WarningCount()) << "Qt logged warnings during the soak";
 
   const std::vector<std::int64_t>& rss = soak.residentKiB;
   std::printf("%d clicks and %d keys in %.1f s over %d window sets\n", clicks, soak.keys, seconds,

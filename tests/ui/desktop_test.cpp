@@ -81,7 +81,7 @@ class RightToLeftDesktopTest : public ::testing::Test {
 
 TEST_F(RightToLeftDesktopTest, NumberStaysAtTheRightOfTheDisplay) {
   QTest::keyClicks(&main_.form(), "12");
-  platform::LabelControl& digital = main_.controls().Label("digital");
+  platform::LabelControl& digital = main_.digital();
   ASSERT_EQ(177, digital.width());
   const auto [first, last] = InkColumns(digital);
   EXPECT_GT(first, 120);
@@ -100,7 +100,7 @@ QImage FaceShowingMinusTwoAndATip(Qt::LayoutDirection direction) {
     testing::ClickAt(main.form(), testing::PointOn(key));
   }
   testing::ClickAt(main.form(), testing::PointOn(MainAction::Tips));
-  EXPECT_EQ(QString("-2"), main.controls().Label("digital").text());
+  EXPECT_EQ(QString("-2"), main.digital().text());
   const QImage face = main.form().grab().toImage();
   QApplication::setLayoutDirection(Qt::LeftToRight);
   return face;
@@ -141,12 +141,12 @@ TEST(DoubleClickOnStart, LeavesTheCalculatorDisplayEmpty) {
   ASSERT_NE(nullptr, program.main());
   QWidget& main = program.main()->form();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-  ASSERT_EQ(&program.main()->controls().Named(RowFor(face::FaceTable, KeyId::Digit0).name),
+  ASSERT_EQ(&program.main()->controls().Of(RowFor(face::FaceTable, KeyId::Digit0)),
             main.childAt(main.mapFromGlobal(global)));
   send(main, QEvent::MouseButtonPress, t + 120);
   send(main, QEvent::MouseButtonRelease, t + 140);
   QTest::lastMouseTimestamp = t + 1000;
-  EXPECT_EQ(QString(), program.main()->controls().Label("digital").text());
+  EXPECT_EQ(QString(), program.main()->digital().text());
   EXPECT_TRUE(main.isVisible());
 }
 

@@ -84,7 +84,7 @@ TEST_F(DrawnFace, KeyThePointerSlidOffLooksUnpressedAndDoesNotAct) {
   QTest::mouseMove(window(), kFour);
   QTest::mouseRelease(window(), Qt::LeftButton, {}, kFour);
   EXPECT_EQ(before, Grab(main_.form(), kSevenBody));
-  EXPECT_EQ(QString(""), main_.controls().Label("digital").text());
+  EXPECT_EQ(QString(""), main_.digital().text());
 }
 
 // Once the real colour chooser is open, sets `colour` in it and closes it with OK or Cancel.

@@ -43,11 +43,11 @@ struct SplashWindowCase {
 // A window built from a table whose clicks are recorded by control name.
 template <class Window>
 struct RecordingWindow {
-  RecordingWindow()
-      : form(Window::ClientArea(), "Form1", QIcon()),
-        controls(form, Window::table, [this](const ControlRow<typename Window::Action>& row) {
-          clicked.push_back(row.name);
-        }) {
+  RecordingWindow() : form(Window::ClientArea(), "Form1", QIcon()), controls(form, Window::table) {
+    for (const auto& row : Window::table) {
+      QObject::connect(&controls.Of(row), &platform::Control::clicked,
+                       [this, &row] { clicked.push_back(row.name); });
+    }
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
   }
@@ -256,7 +256,7 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
   for (const MainRow& row : face::FaceTable) {
     if (row.kind != ControlKind::ButtonLabel) continue;
     SCOPED_TRACE(std::string(row.name));
-    const QWidget& button = main.controls().Named(row.name);
+    const QWidget& button = main.controls().Of(row);
     const QFontInfo resolved(button.font());
     // The face the captions were laid out in, or the fallback chosen for fitting like it.
     EXPECT_TRUE(resolved.family() == "MS Sans Serif" ||
@@ -290,7 +290,7 @@ TEST(MainWindowLook, PanelTextsFitTheirRectanglesInTheWindowFont) {
   for (const MainRow& row : face::FaceTable) {
     if (row.kind != ControlKind::TextLabel) continue;
     SCOPED_TRACE(std::string(row.name));
-    const platform::LabelControl& label = main.controls().Label(row.name);
+    const platform::LabelControl& label = main.controls().LabelOf(row);
     EXPECT_EQ(ToQString(row.caption), label.text());
     const QRect area(0, 0, row.rect.w, row.rect.h);
     const QRect needed =

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "assets.h"
+#include "face_lookup.h"
 #include "face_table.h"
 #include "key_notation.h"
 #include "window_test_support.h"
@@ -39,18 +40,17 @@ class MainWindowTest : public ::testing::Test {
   }
   void Type(const QString& text) { QTest::keyClicks(&main_.form(), text); }
 
-  QString Display() const { return main_.controls().Label(face::kDigital).text(); }
-  bool DisplayShown() const { return main_.controls().IsShown(face::kDigital); }
+  QString Display() const { return main_.digital().text(); }
+  bool DisplayShown() const { return !main_.digital().isHidden(); }
   const CalcEngine& engine() const { return main_.engine(); }
 
-  // Which overlays are shown, in the order HideOverlays hides them.
+  // The names of the overlays shown, in the order of the overlay list.
   std::string Overlays() const {
     std::string shown;
-    for (std::string_view name :
-         {face::kAboutPanel, face::kTipPanel, face::kFirstTip, face::kSecondTip, face::kThirdTip,
-          face::kAboutText, face::kLogo}) {
-      if (main_.controls().IsShown(name))
-        shown += std::string(shown.empty() ? "" : " ") + std::string(name);
+    for (const std::size_t index : IndicesNamed(face::FaceTable, face::kOverlays)) {
+      const platform::Control& overlay = main_.controls().At(index);
+      if (!overlay.isHidden())
+        shown += (shown.empty() ? "" : " ") + overlay.objectName().toStdString();
     }
     return shown;
   }
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, SecondPressOfADoubleClickCountsAsAnotherClick) {
 
 TEST_F(MainWindowTest, KeyShowsItIsHeldDownUntilReleased) {
   const QPoint seven = PointOn(KeyId::Digit7);
-  platform::Control& key = main_.controls().Named(RowFor(face::FaceTable, KeyId::Digit7).name);
+  platform::Control& key = main_.controls().Of(RowFor(face::FaceTable, KeyId::Digit7));
   QTest::mousePress(main_.form().windowHandle(), Qt::LeftButton, {}, seven);
   EXPECT_TRUE(key.IsPressed());
   EXPECT_EQ(QString(), Display()) << "a key acts on release";
@@ -189,11 +189,11 @@ TEST_F(MainWindowTest, FontColourRecoloursShownAndLaterNumbers) {
   Type("12");
   dialogs_.colourAnswers = {QColor(200, 10, 30)};
   Click(MainAction::Font);
-  EXPECT_EQ(QColor(200, 10, 30), main_.controls().Label(face::kDigital).textColour());
+  EXPECT_EQ(QColor(200, 10, 30), main_.digital().textColour());
   Type("3");
   Click(KeyId::ClearEntry);
   Type("4");
-  EXPECT_EQ(QColor(200, 10, 30), main_.controls().Label(face::kDigital).textColour());
+  EXPECT_EQ(QColor(200, 10, 30), main_.digital().textColour());
   EXPECT_TRUE((Rgb{200, 10, 30} == engine().display().textColour));
 }
 
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, CancelledColourChooserChangesNothing) {
   dialogs_.colourAnswers = {std::nullopt};
   Click(MainAction::Font);
   EXPECT_EQ(1, dialogs_.colourRequests);
-  EXPECT_EQ(QColor(Qt::black), main_.controls().Label(face::kDigital).textColour());
+  EXPECT_EQ(QColor(Qt::black), main_.digital().textColour());
   EXPECT_TRUE(Rgb{} == engine().display().textColour);
 }
 
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, FactorialOfTooLargeANumberSaysOverflow) {
 }
 
 TEST_F(MainWindowTest, LongTextShrinksThenShowsItsEndAndStaysWholeElsewhere) {
-  const platform::LabelControl& digital = main_.controls().Label(face::kDigital);
+  const platform::LabelControl& digital = main_.digital();
   Type("123456789012");
   EXPECT_EQ(Display(), digital.ShownText());
   const QString longText = "1234567890123456789012345678901234567890123456789.5";
@@ -253,7 +253,7 @@ QRect InkBox(platform::LabelControl& label) {
 }
 
 TEST_F(MainWindowTest, TypedDigitsSitAtTheRightEdgeInTheMiddleOfTheDisplay) {
-  platform::LabelControl& digital = main_.controls().Label(face::kDigital);
+  platform::LabelControl& digital = main_.digital();
   ASSERT_EQ(QSize(177, 33), digital.size());
   for (const QString& typed : {QString("12345"), QString(33, '7'), QString(60, '7')}) {
     Type(typed);
@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, CtrlCAndTheDisplayMenuCopyTheWholeText) {
   EXPECT_EQ(QString("3.25"), QApplication::clipboard()->text());
   EXPECT_EQ(QString("3.25"), Display()) << "Ctrl+C typed no character";
   QApplication::clipboard()->clear();
-  const QList<QAction*> actions = main_.controls().Label(face::kDigital).actions();
+  const QList<QAction*> actions = main_.digital().actions();
   ASSERT_EQ(1, actions.size());
   EXPECT_EQ(QString("Copy"), actions.front()->text());
   actions.front()->trigger();

@@ -59,7 +59,7 @@ TEST_P(RealQuitQuestion, ClickedAnswerDecides) {
   EXPECT_EQ(QMessageBox::NoIcon, seen.icon);
   EXPECT_EQ(QStringList({"Yes", "No"}), seen.buttons);
   EXPECT_EQ(yes ? 1 : 0, end.calls);
-  EXPECT_EQ(QString("42"), main.controls().Label(face::kDigital).text());
+  EXPECT_EQ(QString("42"), main.digital().text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RealQuitQuestion, ::testing::Bool(),

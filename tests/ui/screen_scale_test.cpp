@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <cmath>
 
+#include "face_lookup.h"
+#include "face_table.h"
 #include "main_window.h"
 #include "window_test_support.h"
 
@@ -69,9 +71,11 @@ TEST_F(AtScreenScale, FaceIsTheDensePictureScaledSmoothly) {
 // of the hand; below, the 32-pixel painting.
 TEST_F(AtScreenScale, PointersKeepTheirSizeAndActivePoint) {
   const int side = ratio_ >= 1.5 ? 64 : 32;
-  for (const char* name : {"Label30", "Label37"}) {  // ON and Quit: the hand
-    SCOPED_TRACE(name);
-    QWidget& label = main_.controls().Named(name);
+  // ON and Quit: the hand.
+  for (const std::size_t index :
+       {IndexNamed(face::FaceTable, "Label30"), IndexNamed(face::FaceTable, "Label37")}) {
+    QWidget& label = main_.controls().At(index);
+    SCOPED_TRACE(label.objectName().toStdString());
     QTest::mouseMove(main_.form().windowHandle(), label.geometry().center());
     ASSERT_EQ(Qt::BitmapCursor, label.cursor().shape());
     const QPixmap pointer = label.cursor().pixmap();

@@ -52,7 +52,7 @@ TEST_F(SplashTest, StartHidesTheSplashAndShowsTheCalculator) {
 
 TEST_F(SplashTest, CalculatorIsCreatedOnce) {
   platform::Control& start =
-      program_.splash().controls().Named(RowFor(splash::SplashTable, SplashAction::Start).name);
+      program_.splash().controls().Of(RowFor(splash::SplashTable, SplashAction::Start));
   start.Click();
   MainWindow* first = program_.main();
   start.Click();

@@ -13,7 +13,6 @@
 #include <QWindow>
 #include <functional>
 
-#include "destroyed_windows.h"
 #include "face_table.h"
 #include "program.h"
 #include "window_test_support.h"
@@ -61,9 +60,9 @@ class DestroyedByAnotherProgram : public ::testing::Test {
   }
   template <class What>
   void Click(What what) {
-    main_.controls().Named(RowFor(face::FaceTable, what).name).Click();
+    main_.controls().Of(RowFor(face::FaceTable, what)).Click();
   }
-  QString Display() const { return main_.controls().Label(face::kDigital).text(); }
+  QString Display() const { return main_.digital().text(); }
 
   platform::QtDialogs dialogs_;
   testing::RecordingProgramEnd end_;
@@ -91,7 +90,7 @@ TEST_F(DestroyedByAnotherProgram, ColourChooserEndsAsCancelled) {
   DestroyNextDialog destroy;
   Click(MainAction::Font);
   EXPECT_TRUE(destroy.destroyedOne());
-  EXPECT_EQ(QColor(Qt::black), main_.controls().Label(face::kDigital).textColour());
+  EXPECT_EQ(QColor(Qt::black), main_.digital().textColour());
 }
 
 TEST_F(DestroyedByAnotherProgram, CalculatorEndsTheProgram) {
@@ -114,19 +113,10 @@ TEST(DoubleClickOnStartOnX, LeavesTheCalculatorDisplayEmpty) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
   QTest::qWait(300);
   ASSERT_NE(nullptr, program.main());
-  ASSERT_EQ(&program.main()->controls().Named(RowFor(face::FaceTable, KeyId::Digit0).name),
+  ASSERT_EQ(&program.main()->controls().Of(RowFor(face::FaceTable, KeyId::Digit0)),
             program.main()->form().childAt(program.main()->form().mapFromGlobal(global)));
-  EXPECT_EQ(QString(), program.main()->controls().Label(face::kDigital).text());
+  EXPECT_EQ(QString(), program.main()->digital().text());
 }
 
 }  // namespace
 }  // namespace quillix
-
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Quillix");
-  QApplication::setQuitOnLastWindowClosed(false);
-  quillix::platform::WatchForDestroyedWindows();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

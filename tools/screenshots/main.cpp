@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "application.h"
 #include "dialogs.h"
 #include "face_lookup.h"
 #include "face_table.h"
@@ -62,7 +63,7 @@ bool Save(QWidget& form, const QDir& folder, const QString& name) {
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Quillix");
+  quillix::SetUpApplication();
   const bool series = argc == 3 && QString::fromLocal8Bit(argv[2]) == "--series";
   if (argc != 2 && !series) {
     std::fprintf(stderr, "usage: %s <output folder> [--series]\n", argv[0]);
@@ -95,11 +96,10 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowExposed(&main)) return 1;
   if (!series && dense) return Save(main, folder, "main-window@2x.png") ? 0 : 1;
   ok &= Save(main, folder, series ? named("main") : QString("main-window.png"));
-  const QFont buttonFont =
-      program.main()
-          ->controls()
-          .Named(quillix::RowFor(quillix::face::FaceTable, quillix::KeyId::OnOff).name)
-          .font();
+  const QFont buttonFont = program.main()
+                               ->controls()
+                               .Of(quillix::RowFor(quillix::face::FaceTable, quillix::KeyId::OnOff))
+                               .font();
   std::printf("window font: %s %dpx; button font: %s %dpx bold\n",
               qPrintable(QFontInfo(main.font()).family()), QFontInfo(main.font()).pixelSize(),
               qPrintable(QFontInfo(buttonFont).family()), QFontInfo(buttonFont).pixelSize());

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
+#include "application.h"
+
+#include <QApplication>
+
+#include "accessibility.h"
+#include "control.h"
+#include "destroyed_windows.h"
+
+namespace quillix {
+
+void SetUpApplication() {
+  QApplication::setApplicationName("Quillix");
+  QGuiApplication::setDesktopFileName("app.quillix.Quillix");
+  // The program ends through its own Quit, or when any window is closed.
+  QApplication::setQuitOnLastWindowClosed(false);
+  platform::InstallAccessibility();
+  platform::WatchPresses();
+  // The one place the program watches for windows destroyed by another client.
+  platform::WatchForDestroyedWindows();
+}
+
+}  // namespace quillix
