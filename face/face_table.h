@@ -65,20 +65,14 @@ namespace detail {
 constexpr MainRow Picture(std::string_view name, Rect rect, bool shown, std::string_view picture,
                           MainRow::Action action = {}, bool scale = false) {
   return {{.name = name,
-           .kind = ControlKind::Picture,
+           .kind = PictureLook{.asset = picture, .scaled = scale},
            .rect = rect,
-           .shownAtStart = shown,
-           .picture = picture,
-           .scalePicture = scale},
+           .shownAtStart = shown},
           action};
 }
 
 constexpr MainRow PanelText(std::string_view name, Rect rect, std::string_view text) {
-  return {{.name = name,
-           .kind = ControlKind::TextLabel,
-           .rect = rect,
-           .shownAtStart = false,
-           .caption = text}};
+  return {{.name = name, .kind = TextLook{.text = text}, .rect = rect, .shownAtStart = false}};
 }
 
 // Where the keys are painted on the calculator's face, in its pixels. Each key lies under its
@@ -108,12 +102,10 @@ constexpr MainRow Spot(std::string_view name, Rect rect, PaintedKey painted,
                        std::string_view caption, MainRow::Action action, std::string_view spoken,
                        std::string_view tip) {
   return {{.name = name,
-           .kind = ControlKind::Hotspot,
+           .kind = HotspotLook{.caption = caption, .painted = painted},
            .rect = rect,
-           .caption = caption,
            .accessibleName = spoken,
-           .toolTip = tip,
-           .painted = painted},
+           .toolTip = tip},
           action};
 }
 
@@ -121,12 +113,9 @@ constexpr MainRow Button(std::string_view name, Rect rect, std::string_view capt
                          MainRow::Action action, Rgb background, std::string_view spoken,
                          std::string_view tip) {
   return {{.name = name,
-           .kind = ControlKind::ButtonLabel,
+           .kind = ButtonLook{.caption = caption, .background = background, .textColour = kBlue},
            .rect = rect,
-           .caption = caption,
            .pointer = PointerShape::Hand,
-           .background = background,
-           .textColour = kBlue,
            .accessibleName = spoken,
            .toolTip = tip},
           action};
@@ -173,7 +162,7 @@ inline constexpr auto FaceTable = [] {
       Button("Label36", {312, 96, 34, 13}, "Call Y", RecallY, kRed, "recall Y",
              "Recall memory Y and make it the first operand"),
       MainRow{{.name = kDigital,
-               .kind = ControlKind::DisplayLabel,
+               .kind = DisplayLook{},
                .rect = {200, 56, 177, 33},
                .accessibleName = "display"}},
       Spot("Label29", {248, 264, 41, 33}, PadKey(248, 261), "5", Digit5, "5", "Five"),

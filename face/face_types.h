@@ -24,8 +24,6 @@ struct Rect {
   }
 };
 
-enum class ControlKind { Picture, Hotspot, ButtonLabel, DisplayLabel, TextLabel };
-
 enum class PointerShape { Arrow, Hand, Glove };
 
 // What the calculator window itself does for a control; its other controls press a KeyId.
@@ -45,22 +43,56 @@ enum class SplashAction { Start, Quit };
 template <class WindowAction>
 using ControlAction = std::variant<std::monostate, KeyId, WindowAction>;
 
+// What only one kind of control has. A row holds exactly one of these, so a field that means
+// nothing for its kind (a background on a picture, a painted key under a button) cannot be
+// written at all.
+//
+// An invisible click area over a key painted on a picture.
+struct HotspotLook {
+  std::string_view caption = {};           // what is painted on the key
+  std::optional<PaintedKey> painted = {};  // the key painted under it, if any
+};
+// A picture from the assets.
+struct PictureLook {
+  std::string_view asset = {};
+  bool scaled = false;  // stretch the picture to the rectangle instead of its own size
+};
+// A filled label with its own caption.
+struct ButtonLook {
+  std::string_view caption = {};
+  Rgb background{};
+  Rgb textColour{};
+};
+// The calculator's display; its text and colour come from the engine.
+struct DisplayLook {};
+// A label with a fixed text, wrapped in its rectangle.
+struct TextLook {
+  std::string_view text = {};
+};
+using KindLook = std::variant<HotspotLook, PictureLook, ButtonLook, DisplayLook, TextLook>;
+
 // Everything about a control but what a click on it does.
 struct ControlLook {
   std::string_view name = {};
-  ControlKind kind = ControlKind::Hotspot;
+  KindLook kind = {};
   Rect rect;
   bool shownAtStart = true;
-  // Hotspot: the caption painted under it. Button label: its own caption. Text label: its text.
-  std::string_view caption = {};
   PointerShape pointer = PointerShape::Arrow;
-  std::string_view picture = {};  // asset name, for pictures
-  bool scalePicture = false;      // stretch the picture to the rectangle instead of its own size
-  Rgb background{};               // button labels
-  Rgb textColour{};               // button labels
   std::string_view accessibleName = {};  // what a screen reader says for a control that acts
   std::string_view toolTip = {};
-  std::optional<PaintedKey> painted = {};  // hotspots: the key painted under it, if any
+
+  // The words on the control or on the key painted under it; empty for pictures and the display.
+  constexpr std::string_view Caption() const {
+    if (std::holds_alternative<HotspotLook>(kind)) return std::get<HotspotLook>(kind).caption;
+    if (std::holds_alternative<ButtonLook>(kind)) return std::get<ButtonLook>(kind).caption;
+    if (std::holds_alternative<TextLook>(kind)) return std::get<TextLook>(kind).text;
+    return {};
+  }
+  // The key painted under a hotspot; nothing for the other kinds.
+  constexpr std::optional<PaintedKey> Painted() const {
+    if (!std::holds_alternative<HotspotLook>(kind)) return std::nullopt;
+    return std::get<HotspotLook>(kind).painted;
+  }
 };
 
 // One control of a window's table: its look and the action of a click on it.

@@ -17,28 +17,30 @@ inline constexpr std::string_view kCaption = "Form1";
 inline constexpr std::array SplashTable = {
     SplashRow{
         {.name = "Label2",
-         .kind = ControlKind::Hotspot,
+         .kind =
+             HotspotLook{
+                 .caption = "Quit",
+                 .painted =
+                     PaintedKey{{"SplashFace"}, KeyLook::SplashButton, 305.5, 346.5, 127, 45.5}},
          .rect = {304, 344, 129, 49},
-         .caption = "Quit",
          .pointer = PointerShape::Glove,
          .accessibleName = "quit",
-         .toolTip = "Quit Quillix",
-         .painted = PaintedKey{{"SplashFace"}, KeyLook::SplashButton, 305.5, 346.5, 127, 45.5}},
+         .toolTip = "Quit Quillix"},
         SplashAction::Quit},
     SplashRow{
         {.name = "Label1",
-         .kind = ControlKind::Hotspot,
+         .kind =
+             HotspotLook{
+                 .caption = "Start",
+                 .painted =
+                     PaintedKey{{"SplashFace"}, KeyLook::SplashButton, 161.5, 346.5, 127, 45.5}},
          .rect = {160, 344, 129, 49},
-         .caption = "Start",
          .pointer = PointerShape::Glove,
          .accessibleName = "start",
-         .toolTip = "Open the calculator",
-         .painted = PaintedKey{{"SplashFace"}, KeyLook::SplashButton, 161.5, 346.5, 127, 45.5}},
+         .toolTip = "Open the calculator"},
         SplashAction::Start},
-    SplashRow{{.name = "Image1",
-               .kind = ControlKind::Picture,
-               .rect = {0, 0, 600, 400},
-               .picture = "SplashFace"}},
+    SplashRow{
+        {.name = "Image1", .kind = PictureLook{.asset = "SplashFace"}, .rect = {0, 0, 600, 400}}},
 };
 
 }  // namespace quillix::splash

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "assets.h"
 #include "face_fonts.h"
@@ -16,53 +17,50 @@ namespace quillix {
 
 namespace {
 
-template <class Entries>
-bool HasKind(const Entries& entries, ControlKind kind) {
+template <class Kind, class Entries>
+bool HasKind(const Entries& entries) {
   for (const auto& entry : entries) {
-    if (entry.look->kind == kind) return true;
+    if (std::holds_alternative<Kind>(entry.look->kind)) return true;
   }
   return false;
 }
 
-platform::Control* MakeControl(platform::Form& form, const ControlLook& row,
-                               const std::optional<QFont>& buttonFont) {
-  switch (row.kind) {
-    case ControlKind::Picture:
-      return new platform::PictureControl(&form, PicturePath(row.picture), row.scalePicture);
-    case ControlKind::Hotspot:
-      // Invisible: the picture under it shows a press in the painted key's outline.
-      return new platform::LabelControl(&form, platform::TextLayout::Centred);
-    case ControlKind::ButtonLabel: {
-      auto* button = new platform::LabelControl(&form, platform::TextLayout::Centred);
-      button->SetText(ToQString(row.caption));
-      button->SetFill(ToQColor(row.background));
-      button->SetTextColour(ToQColor(row.textColour));
-      if (buttonFont) button->setFont(*buttonFont);
-      button->SetShowsPress(true);
-      return button;
-    }
-    case ControlKind::DisplayLabel:
-      return new platform::LabelControl(&form, platform::TextLayout::FitRight);
-    case ControlKind::TextLabel: {
-      auto* text = new platform::LabelControl(&form, platform::TextLayout::WrappedAtSpaces);
-      text->SetText(ToQString(row.caption));
-      return text;
-    }
+// One overload for each kind of control: std::visit stops the build while a kind has none.
+struct ControlMaker {
+  platform::Form& form;
+  const std::optional<QFont>& buttonFont;
+
+  platform::Control* operator()(const PictureLook& picture) const {
+    return new platform::PictureControl(&form, PicturePath(picture.asset), picture.scaled);
   }
-  return nullptr;
-}
+  platform::Control* operator()(const HotspotLook&) const {
+    // Invisible: the picture under it shows a press in the painted key's outline.
+    return new platform::LabelControl(&form, platform::TextLayout::Centred);
+  }
+  platform::Control* operator()(const ButtonLook& look) const {
+    auto* button = new platform::LabelControl(&form, platform::TextLayout::Centred);
+    button->SetText(ToQString(look.caption));
+    button->SetFill(ToQColor(look.background));
+    button->SetTextColour(ToQColor(look.textColour));
+    if (buttonFont) button->setFont(*buttonFont);
+    button->SetShowsPress(true);
+    return button;
+  }
+  platform::Control* operator()(const DisplayLook&) const {
+    return new platform::LabelControl(&form, platform::TextLayout::FitRight);
+  }
+  platform::Control* operator()(const TextLook& look) const {
+    auto* text = new platform::LabelControl(&form, platform::TextLayout::WrappedAtSpaces);
+    text->SetText(ToQString(look.text));
+    return text;
+  }
+};
 
 // Acting controls with a spoken name are buttons; the display and the panel texts are read;
 // the rest (pictures, the background that closes panels) would only clutter the tree.
 platform::AccessibleKind AccessibleKindOf(const ControlLook& row, bool acts) {
-  switch (row.kind) {
-    case ControlKind::DisplayLabel:
-    case ControlKind::TextLabel:
-      return platform::AccessibleKind::Text;
-    case ControlKind::Hotspot:
-    case ControlKind::ButtonLabel:
-    case ControlKind::Picture:
-      break;
+  if (std::holds_alternative<DisplayLook>(row.kind) || std::holds_alternative<TextLook>(row.kind)) {
+    return platform::AccessibleKind::Text;
   }
   return acts && !row.accessibleName.empty() ? platform::AccessibleKind::PushButton
                                              : platform::AccessibleKind::Decoration;
@@ -73,11 +71,11 @@ platform::AccessibleKind AccessibleKindOf(const ControlLook& row, bool acts) {
 ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries)
     : controls_(entries.size(), nullptr) {
   // A window without text keeps the default font; nothing here asks the font database.
-  if (HasKind(entries, ControlKind::TextLabel) || HasKind(entries, ControlKind::DisplayLabel)) {
+  if (HasKind<TextLook>(entries) || HasKind<DisplayLook>(entries)) {
     form.setFont(FaceDefaultFont());
   }
   std::optional<QFont> buttonFont;
-  if (HasKind(entries, ControlKind::ButtonLabel)) buttonFont = ButtonLabelFont();
+  if (HasKind<ButtonLook>(entries)) buttonFont = ButtonLabelFont();
 
   // One pointer of each shape, decoded when the mouse first reaches a control showing it.
   std::map<PointerShape, std::shared_ptr<const platform::IconPointer>> pointers;
@@ -97,7 +95,7 @@ ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries)
   // Qt stacks later siblings above earlier ones: create the bottom-most control first.
   for (std::size_t i = entries.size(); i-- > 0;) {
     const ControlLook& row = *entries[i].look;
-    platform::Control* control = MakeControl(form, row, buttonFont);
+    platform::Control* control = std::visit(ControlMaker{form, buttonFont}, row.kind);
     control->SetAccessibleKind(AccessibleKindOf(row, entries[i].acts));
     control->SetReadingRow(readingRows[i]);
     control->setObjectName(ToQString(row.name));

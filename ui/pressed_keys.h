@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <variant>
 
 #include "face_controls.h"
 #include "painted_keys.h"
@@ -20,11 +22,12 @@ template <class WindowAction>
 void ShowPressesOnPictures(const FaceControls<WindowAction>& controls) {
   const auto table = controls.table();
   for (std::size_t hotspot = 0; hotspot < table.size(); ++hotspot) {
-    if (!table[hotspot].painted) continue;
+    const std::optional<PaintedKey> key = table[hotspot].Painted();
+    if (!key) continue;
     for (std::size_t i = 0; i < table.size(); ++i) {
-      if (table[i].kind == ControlKind::Picture && table[hotspot].painted->IsOn(table[i].picture)) {
-        ShowPressOn(controls.At(i), controls.At(hotspot), *table[hotspot].painted);
-      }
+      const auto* picture = std::get_if<PictureLook>(&table[i].kind);
+      if (picture && key->IsOn(picture->asset))
+        ShowPressOn(controls.At(i), controls.At(hotspot), *key);
     }
   }
 }

@@ -83,10 +83,11 @@ TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
     for (const auto& row : table) {
       SCOPED_TRACE(std::string(row.name));
       const bool button = row.Acts() && !row.accessibleName.empty();
-      const bool text = row.kind == ControlKind::TextLabel || row.kind == ControlKind::DisplayLabel;
+      const bool text = std::holds_alternative<TextLook>(row.kind) ||
+                        std::holds_alternative<DisplayLook>(row.kind);
       if (!button && !text) continue;
       ++listed;
-      const QString name = text && row.accessibleName.empty() ? ToQString(row.caption)
+      const QString name = text && row.accessibleName.empty() ? ToQString(row.Caption())
                                                               : ToQString(row.accessibleName);
       QAccessibleInterface* child =
           ChildNamed(iface, button ? QAccessible::Button : QAccessible::StaticText, name);

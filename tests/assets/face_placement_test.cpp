@@ -17,7 +17,8 @@
 
 namespace {
 
-using quillix::ControlKind;
+using quillix::DisplayLook;
+using quillix::HotspotLook;
 using quillix::MainAction;
 using quillix::MainRow;
 using quillix::Rect;
@@ -149,18 +150,19 @@ std::vector<SpotCase> SpotCases() {
   }
   for (const MainRow& c : FaceTable) {
     const std::string name(c.name);
-    if (c.kind == ControlKind::DisplayLabel) {
+    if (std::holds_alternative<DisplayLook>(c.kind)) {
       once.push_back({name, "MainFace", c.rect, Look::WhiteDisplay, 1});
-    } else if (c.kind == ControlKind::Hotspot && c.OwnAction() == MainAction::ExitPanel) {
+    } else if (std::holds_alternative<HotspotLook>(c.kind) &&
+               c.OwnAction() == MainAction::ExitPanel) {
       const Rect inPanel{c.rect.x - panel.x, c.rect.y - panel.y, c.rect.w, c.rect.h};
       once.push_back({name + "_About", "AboutPanel", inPanel, Look::ExitOval, 1});
       once.push_back({name + "_Tip", "TipPanel", inPanel, Look::ExitOval, 1});
-    } else if (c.kind == ControlKind::Hotspot) {
+    } else if (std::holds_alternative<HotspotLook>(c.kind)) {
       once.push_back({name, "MainFace", c.rect, Look::KeyWithCaption, 1});
     }
   }
   for (const SplashRow& c : quillix::splash::SplashTable) {
-    if (c.kind == ControlKind::Hotspot) {
+    if (std::holds_alternative<HotspotLook>(c.kind)) {
       once.push_back({"Splash" + std::string(c.name), "SplashFace", c.rect, Look::SplashButton, 1});
     }
   }

@@ -254,7 +254,7 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
   RecordingProgramEnd end;
   MainWindow main(dialogs, end);
   for (const MainRow& row : face::FaceTable) {
-    if (row.kind != ControlKind::ButtonLabel) continue;
+    if (!std::holds_alternative<ButtonLook>(row.kind)) continue;
     SCOPED_TRACE(std::string(row.name));
     const QWidget& button = main.controls().Of(row);
     const QFontInfo resolved(button.font());
@@ -266,7 +266,7 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
     EXPECT_GE(resolved.pixelSize(), 8) << "caption too small to read";
 
     const QFontMetrics metrics(button.font());
-    const QString caption = ToQString(row.caption);
+    const QString caption = ToQString(row.Caption());
     const QRect area(0, 0, row.rect.w, row.rect.h);
     // The line the label lays out, then the ink of its glyphs on that line's baseline.
     const QRect line = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextSingleLine, caption);
@@ -288,10 +288,10 @@ TEST(MainWindowLook, PanelTextsFitTheirRectanglesInTheWindowFont) {
       << "resolved to " << resolved.family().toStdString() << "; install fonts-urw-base35";
   EXPECT_GE(resolved.pixelSize(), 8);
   for (const MainRow& row : face::FaceTable) {
-    if (row.kind != ControlKind::TextLabel) continue;
+    if (!std::holds_alternative<TextLook>(row.kind)) continue;
     SCOPED_TRACE(std::string(row.name));
     const platform::LabelControl& label = main.controls().LabelOf(row);
-    EXPECT_EQ(ToQString(row.caption), label.text());
+    EXPECT_EQ(ToQString(row.Caption()), label.text());
     const QRect area(0, 0, row.rect.w, row.rect.h);
     const QRect needed =
         QFontMetrics(label.font())

@@ -160,9 +160,10 @@ void PaintPadKey(QPainter& p, const Canvas& canvas, QRectF key, const QString& c
 
 void PaintKeys(QPainter& p, const Canvas& canvas) {
   for (const MainRow& row : FaceTable) {
-    if (!row.painted || !row.painted->IsOn("MainFace")) continue;
-    const PaintedKey& key = *row.painted;
-    const QString caption = ToQString(row.caption);
+    const std::optional<PaintedKey> painted = row.Painted();
+    if (!painted || !painted->IsOn("MainFace")) continue;
+    const PaintedKey& key = *painted;
+    const QString caption = ToQString(row.Caption());
     const QRectF box(key.x, key.y, key.w, key.h);
     switch (key.look) {
       case KeyLook::MenusOval:

@@ -64,8 +64,9 @@ QImage PaintPanel(double scale, const PanelLook& look) {
            TextPath(look.heading, FontOf(Face::SerifBold, look.headingSize), look.headingCentre),
            look.headingColour, QColor(200, 210, 255), 2.0);
   for (const MainRow& row : face::FaceTable) {
-    if (row.painted && row.painted->IsOn(look.asset)) {
-      PaintExitOval(p, canvas, *row.painted, look.exitColour);
+    const std::optional<PaintedKey> key = row.Painted();
+    if (key && key->IsOn(look.asset)) {
+      PaintExitOval(p, canvas, *key, look.exitColour);
       break;  // the oval's two hotspots share one outline
     }
   }

@@ -132,7 +132,7 @@ QImage PaintSplashFace(double scale) {
   PaintName(p, canvas);
   PaintFigures(p, canvas);
   for (const SplashRow& row : splash::SplashTable) {
-    if (row.painted) PaintButton(p, canvas, *row.painted, ToQString(row.caption));
+    if (const auto key = row.Painted()) PaintButton(p, canvas, *key, ToQString(row.Caption()));
   }
   p.end();
   return canvas.image;
