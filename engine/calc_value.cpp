@@ -3,11 +3,8 @@
 #include "calc_value.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-
-#include "number_text.h"
 
 namespace quillix {
 
@@ -124,24 +121,6 @@ Result<CalcValue> Multiply(const CalcValue& left, const CalcValue& right) {
 Result<CalcValue> Divide(const CalcValue& left, const CalcValue& right) {
   if (right.EqualsNumber(0.0)) return ArithmeticFault{FaultKind::DivisionByZero};
   return FiniteDouble(left.AsDouble() / right.AsDouble());
-}
-
-std::string DescribeValue(const CalcValue& value) {
-  switch (value.kind()) {
-    case CalcValue::Kind::Empty:
-      return "Empty";
-    case CalcValue::Kind::Integer:
-      return "Integer " + FormatValue(value);
-    case CalcValue::Kind::Long:
-      return "Long " + FormatValue(value);
-    case CalcValue::Kind::Double: {
-      // Shortest exact form, so two Doubles that differ never describe alike.
-      char buffer[32];
-      const auto end = std::to_chars(buffer, buffer + sizeof buffer, value.doubleValue()).ptr;
-      return "Double " + std::string(buffer, end);
-    }
-  }
-  return {};
 }
 
 }  // namespace quillix

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <variant>
 
 #include "result.h"
@@ -29,9 +28,8 @@ class CalcValue {
   std::int32_t longValue() const { return std::get<std::int32_t>(content_); }
   double doubleValue() const { return std::get<double>(content_); }
 
-  // Numeric comparisons with a plain number; Empty counts as 0.
+  // Numeric comparison with a plain number; Empty counts as 0.
   bool EqualsNumber(double number) const { return AsDouble() == number; }
-  bool GreaterThan(double number) const { return AsDouble() > number; }
 
   // Same kind and same value (for registers and tests, not arithmetic).
   friend bool operator==(const CalcValue&, const CalcValue&) = default;
@@ -53,8 +51,5 @@ Result<CalcValue> Subtract(const CalcValue& left, const CalcValue& right);
 Result<CalcValue> Multiply(const CalcValue& left, const CalcValue& right);
 // Always a Double; a zero divisor is a division-by-zero fault.
 Result<CalcValue> Divide(const CalcValue& left, const CalcValue& right);
-
-// "Empty", "Integer 2", "Long 40320", "Double 0.5": for messages and test output.
-std::string DescribeValue(const CalcValue& value);
 
 }  // namespace quillix

@@ -135,7 +135,6 @@ Result<double> ReadDisplayNumber(std::string_view text) {
 }
 
 std::string FormatDouble(double value) {
-  if (!std::isfinite(value)) return value != value ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
   if (value == 0.0) return "0";
 
   // "d.dddddddddddddde+XX": the 15 significant digits of the rounded value and its exponent.
@@ -205,6 +204,24 @@ std::string FormatValue(const CalcValue& value) {
       return FormatLong(value.longValue());
     case CalcValue::Kind::Double:
       return FormatDouble(value.doubleValue());
+  }
+  return {};
+}
+
+std::string DescribeValue(const CalcValue& value) {
+  switch (value.kind()) {
+    case CalcValue::Kind::Empty:
+      return "Empty";
+    case CalcValue::Kind::Integer:
+      return "Integer " + FormatValue(value);
+    case CalcValue::Kind::Long:
+      return "Long " + FormatValue(value);
+    case CalcValue::Kind::Double: {
+      // Shortest exact form, so two Doubles that differ never describe alike.
+      char buffer[32];
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, value.doubleValue()).ptr;
+      return "Double " + std::string(buffer, end);
+    }
   }
   return {};
 }

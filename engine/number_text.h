@@ -22,12 +22,16 @@ Result<double> ReadDisplayNumber(std::string_view text);
 
 // 15 significant digits; plain notation for decimal exponents -4..14, otherwise
 // mantissa, "E", sign and at least two exponent digits. Negative zero shows "0".
+// `value` is finite: a result beyond the double range is an overflow fault before it is shown.
 std::string FormatDouble(double value);
 
 std::string FormatLong(std::int32_t value);
 
 // Empty gives the empty text.
 std::string FormatValue(const CalcValue& value);
+
+// "Empty", "Integer 2", "Long 40320", "Double 0.5": for messages and test output.
+std::string DescribeValue(const CalcValue& value);
 
 // Nearest whole number, a half going to the even neighbour; outside the signed 32-bit
 // range is an overflow fault.

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "number_text.h"
+
 namespace quillix {
 
 namespace {

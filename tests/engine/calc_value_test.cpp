@@ -92,13 +92,9 @@ TEST(CalcValueFaults, ResultBeyondDoubleRangeIsOverflow) {
 
 TEST(CalcValueComparison, EmptyCountsAsZeroAndKindsCompareByValue) {
   EXPECT_TRUE(CalcValue().EqualsNumber(0.0));
-  EXPECT_FALSE(CalcValue().GreaterThan(0.0));
-  EXPECT_TRUE(CalcValue().GreaterThan(-1.0));
   EXPECT_TRUE(Int(1).EqualsNumber(1.0));
   EXPECT_TRUE(CalcValue::Long(1).EqualsNumber(1.0));
   EXPECT_TRUE(CalcValue::Double(1.0).EqualsNumber(1.0));
-  EXPECT_TRUE(CalcValue::Double(170.5).GreaterThan(170.0));
-  EXPECT_FALSE(CalcValue::Long(170).GreaterThan(170.0));
   EXPECT_EQ(CalcValue().kind(), Kind::Empty);
 }
 

@@ -10,6 +10,7 @@
 #include "calc_engine.h"
 #include "calc_value.h"
 #include "key_notation.h"
+#include "number_text.h"
 #include "outcome_text.h"
 
 namespace quillix {
