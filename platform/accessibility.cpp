@@ -205,18 +205,4 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
 
 void InstallAccessibility() { QAccessible::installFactory(CreateInterface); }
 
-void NotifyTextChanged(QWidget* label, const QString& before, const QString& after) {
-  if (!QAccessible::isActive()) return;  // no bridge listens
-  // A typed character only extends the text: announce just what was added, so a screen
-  // reader says the new digit, and a long display is not sent over the bus on every key.
-  if (after.size() > before.size() && after.startsWith(before)) {
-    QAccessibleTextInsertEvent event(label, static_cast<int>(before.size()),
-                                     after.mid(before.size()));
-    QAccessible::updateAccessibility(&event);
-    return;
-  }
-  QAccessibleTextUpdateEvent event(label, 0, before, after);
-  QAccessible::updateAccessibility(&event);
-}
-
 }  // namespace quillix::platform

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-class QString;
-class QWidget;
-
 namespace quillix::platform {
 
 // Registers how forms and their controls present themselves to assistive technology
@@ -18,8 +15,5 @@ namespace quillix::platform {
 // characters lie at one height, and of the names of controls without text at their own
 // height; reading rows let a window say which buttons make one line.
 void InstallAccessibility();
-
-// Tells assistive technology that a label's text changed from `before` to `after`.
-void NotifyTextChanged(QWidget* label, const QString& before, const QString& after);
 
 }  // namespace quillix::platform

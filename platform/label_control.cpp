@@ -2,15 +2,30 @@
 // SPDX-License-Identifier: MIT
 #include "label_control.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <utility>
-
-#include "accessibility.h"
 
 namespace quillix::platform {
 
 namespace {
 constexpr int kFitMargin = 2;  // keeps a fitted text off the display's edge
+
+// Tells assistive technology that a label's text changed from `before` to `after`.
+void NotifyTextChanged(QWidget* label, const QString& before, const QString& after) {
+  if (!QAccessible::isActive()) return;  // no bridge listens
+  // A typed character only extends the text: announce just what was added, so a screen
+  // reader says the new digit, and a long display is not sent over the bus on every key.
+  if (after.size() > before.size() && after.startsWith(before)) {
+    QAccessibleTextInsertEvent event(label, static_cast<int>(before.size()),
+                                     after.mid(before.size()));
+    QAccessible::updateAccessibility(&event);
+    return;
+  }
+  QAccessibleTextUpdateEvent event(label, 0, before, after);
+  QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
 
 QString BreakAtSpaceRuns(const QString& text) {

@@ -22,8 +22,6 @@ class Picture {
   // below), the dense one at 2, and at any other ratio the dense one scaled smoothly to the
   // device's pixels, so that 1.25 and 1.5 look as sharp as 2 allows.
   const QPixmap& ForPixelRatio(qreal ratio) const;
-  // The picture's size in logical pixels (that of the plain version).
-  QSize LogicalSize() const { return Plain().size(); }
 
  private:
   const QPixmap& Plain() const;
