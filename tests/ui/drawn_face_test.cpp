@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quillix developers
 // SPDX-License-Identifier: MIT
 // What the calculator window draws, read back from its pixels: a held key looks pressed, a
-// key the pointer slid off does not, and a cancelled colour chooser leaves the numbers'
-// colour alone. Points and boxes are read off the picture, not taken from the face table.
+// key the pointer slid off does not, a panel shows its picture, and a cancelled colour chooser
+// leaves the numbers' colour alone. Points and boxes are read off the picture, not taken from the
+// face table.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 #include "main_window.h"
 #include "window_test_support.h"
@@ -103,6 +105,29 @@ void AnswerColourChooser(QColor colour, bool ok, bool& answered) {
 
 // The real colour chooser: a colour chosen with OK recolours the numbers; one picked and
 // then cancelled leaves them as they were.
+// A panel shows its own picture over the face: the top of the panel, above its texts, is the
+// committed picture pixel for pixel. A picture left out of the program's resources would let
+// the face show through instead.
+TEST_F(DrawnFace, PanelsShowTheirPictures) {
+  const QRect panelTop(400, 8, 185, 40);
+  for (const auto& [opens, file] : {std::pair{MainAction::Tips, "TipPanel.jpg"},
+                                    std::pair{MainAction::About, "AboutPanel.jpg"}}) {
+    SCOPED_TRACE(file);
+    testing::ClickAt(main_.form(), testing::PointOn(opens));
+    const QImage shown = Grab(main_.form(), panelTop).convertToFormat(QImage::Format_RGB32);
+    const QImage painted = QImage(QStringLiteral(QUILLIX_ASSET_DIR "/") + file)
+                               .copy(0, 0, panelTop.width(), panelTop.height())
+                               .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(painted.size(), shown.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != painted.pixel(x, y);
+    }
+    EXPECT_EQ(0, differing);
+    testing::ClickAt(main_.form(), testing::PointOn(MainAction::ExitPanel));
+  }
+}
+
 TEST(RealColourChooser, CancelKeepsTheColourOfTheNumbers) {
   platform::QtDialogs dialogs;
   testing::RecordingProgramEnd end;
