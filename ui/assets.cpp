@@ -31,8 +31,11 @@ QIcon CalculatorIcon() {
   const auto painted = [](int size) {
     return QStringLiteral(":/assets/icons/quillix-%1.png").arg(size);
   };
-  return platform::IconFromFiles(
-      {IconPath("MainIcon"), painted(16), painted(48), painted(64), painted(128), painted(256)});
+  // Qt decodes every image of a window icon and sends each to the X server before the window
+  // maps. Up to 64 pixels that is about 2.5 M instructions; the 128 and 256 pixel paintings
+  // would add 12 M more, some 7 ms, to every Start. Docks and launchers that want them take
+  // them from the hicolor icons that the desktop entry names.
+  return platform::IconFromFiles({IconPath("MainIcon"), painted(16), painted(48), painted(64)});
 }
 
 }  // namespace quillix

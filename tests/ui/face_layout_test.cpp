@@ -9,9 +9,12 @@
 #include <QSet>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "assets.h"
 #include "face_controls.h"
@@ -227,15 +230,19 @@ TEST(MainWindowLook, WindowHasItsCaptionSizeAndIcon) {
   EXPECT_FALSE(main.form().windowIcon().isNull());
 }
 
-// Title bars, task switchers and docks each take the size they need, none blown up from 32.
-TEST(MainWindowLook, IconOffersTheDesignAtSeveralSizes) {
+// Title bars and task switchers each take the size they need, none blown up from 32. Nothing
+// larger than 64 pixels: every size is decoded and sent to the X server before the window
+// maps, and docks take the large ones from the installed hicolor icons.
+TEST(MainWindowLook, IconOffersTheDesignFrom16To64Pixels) {
   ScriptedDialogs dialogs;
   RecordingProgramEnd end;
   MainWindow main(dialogs, end);
-  const QList<QSize> sizes = main.form().windowIcon().availableSizes();
-  for (int side : {16, 32, 48, 64, 128, 256}) {
-    EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+  std::vector<std::pair<int, int>> sizes;
+  for (QSize size : main.form().windowIcon().availableSizes()) {
+    sizes.emplace_back(size.width(), size.height());
   }
+  std::sort(sizes.begin(), sizes.end());
+  EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
   // The 32-pixel image is MainIcon's own, in its 16 colours.
   const QImage small = main.form().windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
   QSet<QRgb> colours;
