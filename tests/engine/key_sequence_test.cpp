@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine_test_support.h"
+#include "test_seed.h"
 
 namespace quillix {
 namespace {
@@ -257,8 +258,7 @@ TEST(Registers, MemoriesAndRecall) {
 }
 
 TEST(NumberBasesRandom, BinaryRoundTripsOverWholeRange) {
-  const std::uint64_t seed = std::random_device{}();
-  std::printf("random seed %llu\n", static_cast<unsigned long long>(seed));
+  const std::uint64_t seed = TestSeed(20261213);
   std::mt19937_64 generator(seed);
   std::uniform_int_distribution<std::int32_t> anyLong(std::numeric_limits<std::int32_t>::min(),
                                                       std::numeric_limits<std::int32_t>::max());
