@@ -240,21 +240,25 @@ TEST(Registers, PowerKeepsBaseAndLeavesOperation) {
   EXPECT_EQ(engine.registers().firstOperand, CalcValue::Double(5));
 }
 
-// A factorial between two equals leaves the repeat alone: the next equals adds the operand the
-// first equals kept (3) to whatever the factorial left on the display.
+// A factorial between two equals leaves the repeat alone: each equals after it adds the operand
+// the first equals kept (3) to what the display shows.
 TEST(Registers, FactorialBetweenEqualsLeavesTheRepeat) {
   struct Between {
     const char* factorial;
     const char* shown;
     const char* thenEquals;
+    const char* thenEqualsAgain;
   };
-  for (const Between& c : {Between{"0[n!]", "1", "4"}, Between{"5[n!]", "120", "123"},
-                           Between{"171[n!]", "171", "174"}, Between{"[n!]", "1", "4"}}) {
+  for (const Between& c :
+       {Between{"0[n!]", "1", "4", "7"}, Between{"5[n!]", "120", "123", "126"},
+        Between{"171[n!]", "171", "174", "177"}, Between{"[n!]", "1", "4", "7"}}) {
     CalcEngine engine;
     PressKeys(engine, std::string("5+3=C") + c.factorial);
     EXPECT_EQ(engine.display().text, c.shown) << c.factorial;
     PressKeys(engine, "=");
     EXPECT_EQ(engine.display().text, c.thenEquals) << c.factorial;
+    PressKeys(engine, "=");
+    EXPECT_EQ(engine.display().text, c.thenEqualsAgain) << c.factorial;
   }
 }
 
