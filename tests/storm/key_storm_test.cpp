@@ -202,7 +202,8 @@ TEST(KeyStormShrinker, FindsAShortSequenceThatStillFails) {
     }
     return std::nullopt;
   };
-  std::mt19937_64 random(TestSeed(7));
+  // A fixed sequence, not a random test: other sequences can reach 1024 sooner by other keys.
+  std::mt19937_64 random(7);
   std::vector<KeyId> keys;
   for (int count = 0; count < 3000; ++count) keys.push_back(kAllKeys[random() % kAllKeys.size()]);
   std::erase_if(keys, [](KeyId key) { return key == KeyId::TenthPower; });
