@@ -403,8 +403,7 @@ bool WindowSoak::Run(int clicks) {
 TEST(WindowSoak, RandomClicksAndCharactersKeepTheDisplayTrueToTheRegisters) {
   const std::uint64_t seed = TestSeed(20240601);
   const int clicks = ClicksFromEnvironment();
-  std::printf("%d clicks
-", clicks);
+  std::printf("%d clicks\n", clicks);
   QElapsedTimer timer;
   timer.start();
   WindowSoak soak(seed);
