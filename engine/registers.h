@@ -14,20 +14,31 @@ namespace quillix {
 // Everything a key may change: the display and the engine's registers, as one value that
 // snapshots, comparisons and failure messages share. A register is added here and in
 // ForEachRegister below, and nowhere else; registers.cpp stops the build when the two differ.
+// The line above each field says which rule reads it, or that it is kept for the record: written
+// by its keys as the calculator's registers always were, read by no key, so nothing the user
+// sees depends on it and tests check what the keys show instead.
 struct Registers {
+  // What the user sees: the text, whether the display is on, the colour of the numbers.
   Display display;
-  // A word, not an enum, by design: equals compares it with "division", "addition", ... in turn.
+  // Equals: the operation it performs, a word that it compares with "division", ... in turn.
   std::string opName;
+  // Equals: the left operand; an operator key or a recall sets it, each equals the kept operand.
   CalcValue firstOperand = CalcValue::Integer(0);
+  // Repeated equals: the display number that the first equals of a calculation kept.
   CalcValue secondOperand;
-  // Kept though never read: equals and factorial write it; operandCaptured decides the repeat.
+  // Kept for the record: equals writes Integer 2, the factorial key its argument.
   CalcValue captureMark;
+  // Power: 1 while the power key waits for its exponent, so that equals finishes the power.
   CalcValue powerPending;
+  // Power: the base, the number the power key read.
   CalcValue powerBase;
+  // Kept for the record: the exponent of the last power.
   CalcValue powerExponent;
+  // Memory X: Store X writes the display number, Call X shows it and makes it the left operand.
   CalcValue memoryX;
+  // Memory Y: Store Y writes the display rounded to a whole number, Call Y shows it likewise.
   std::int32_t memoryY = 0;
-  // Whether the current calculation has already kept its operand for repeated equals.
+  // Repeated equals: whether secondOperand is kept yet; an operator key or a recall clears it.
   bool operandCaptured = false;
 
   friend bool operator==(const Registers&, const Registers&) = default;

@@ -224,4 +224,13 @@ static_assert(std::ranges::none_of(kOverlays,
                                    }),
               "an overlay shows before Tips or About is clicked");
 
+// Every key has a control that presses it: a KeyId added without its row stops the build here.
+static_assert(std::ranges::all_of(kAllKeys,
+                                  [](KeyId key) {
+                                    return std::ranges::any_of(
+                                        FaceTable,
+                                        [key](const MainRow& row) { return row.Key() == key; });
+                                  }),
+              "a KeyId has no row in FaceTable that presses it");
+
 }  // namespace quillix::face

@@ -8,7 +8,6 @@
 #include <QColorDialog>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "face_table.h"
@@ -19,32 +18,27 @@ namespace quillix {
 namespace {
 
 // While modal dialogs are open: runs `inside` once on the first, counts how many are open
-// at once, and closes each (as cancelled) after it has stood for a while.
+// at once, and cancels each after it has stood for 200 ms (queued calls have all run by then).
 class ModalWatch {
  public:
-  explicit ModalWatch(std::function<void()> inside) : inside_(std::move(inside)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-    poll_.start(20);
-  }
+  explicit ModalWatch(std::function<void()> inside) : inside_(std::move(inside)) {}
   int mostOpenAtOnce() const { return mostOpen_; }
 
  private:
-  void Poll() {
-    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!modal || !modal->isVisible()) return;
-    int open = 0;
+  void Look(QDialog& dialog, std::chrono::milliseconds open) {
+    int shown = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (qobject_cast<QDialog*>(window) && window->isVisible()) ++open;
+      if (qobject_cast<QDialog*>(window) && window->isVisible()) ++shown;
     }
-    mostOpen_ = std::max(mostOpen_, open);
+    mostOpen_ = std::max(mostOpen_, shown);
     if (inside_) std::exchange(inside_, nullptr)();
-    if (++ticks_ % 10 == 0) modal->reject();  // about 200 ms: queued calls have all run
+    if (open >= std::chrono::milliseconds(200)) dialog.reject();
   }
 
   std::function<void()> inside_;
-  QTimer poll_;
-  int ticks_ = 0;
   int mostOpen_ = 0;
+  testing::DialogWaiter waiter_{
+      [this](QDialog& dialog, std::chrono::milliseconds open) { Look(dialog, open); }};
 };
 
 class PressBehindModalTest : public ::testing::Test {

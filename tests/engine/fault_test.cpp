@@ -68,14 +68,26 @@ INSTANTIATE_TEST_SUITE_P(
                   FaultKind::Overflow}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
-TEST(FactorialMessage, OnlyCaptureMarkChanges) {
+// The factorial's "Overflow" message leaves the calculation as it was: the display, the power
+// waiting for its exponent, the addition and the operand its first equals kept, both memories.
+TEST(FactorialMessage, LeavesTheCalculationAsItWas) {
   CalcEngine engine;
-  PressKeys(engine, kBusyState);
-  PressKeys(engine, "=C171");
-  Registers expected = engine.registers();
-  expected.captureMark = CalcValue::Double(171);
+  PressKeys(engine, kBusyState);  // memory X 7, memory Y 74, 5+2= kept 2, 2^ waits
+  PressKeys(engine, "171");
   EXPECT_EQ(DescribeOutcome(engine.PressKey(KeyId::Factorial)), "message Overflow");
-  EXPECT_EQ(engine.registers(), expected);
+  EXPECT_EQ(engine.display().text, "171");
+  EXPECT_TRUE(engine.display().visible);
+  struct Then {
+    const char* keys;
+    const char* shown;
+  };
+  for (const Then& then : {Then{"=", "2.99315535325369E+51"},  // 2 to the power 171
+                           Then{"C5=", "7"},                   // 2 + 5
+                           Then{"=", "9"},                     // 2 + 7
+                           Then{"[callx]", "7"}, Then{"[cally]", "74"}}) {
+    PressKeys(engine, then.keys);
+    EXPECT_EQ(engine.display().text, then.shown) << then.keys;
+  }
 }
 
 TEST(EveryKey, NeverThrowsOnLongDisplayText) {

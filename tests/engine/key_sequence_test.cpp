@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine_test_support.h"
+#include "test_seed.h"
 
 namespace quillix {
 namespace {
@@ -199,11 +200,16 @@ TEST(Registers, InitialValues) {
   EXPECT_EQ(engine.registers().opName, "");
   EXPECT_EQ(engine.registers().firstOperand, CalcValue::Integer(0));
   EXPECT_EQ(engine.registers().secondOperand, CalcValue());
-  EXPECT_EQ(engine.registers().captureMark, CalcValue());
   EXPECT_EQ(engine.registers().powerPending, CalcValue());
   EXPECT_EQ(engine.registers().memoryX, CalcValue());
   EXPECT_EQ(engine.registers().memoryY, 0);
   EXPECT_TRUE(engine.display().visible);
+  // The first calculation after start keeps its own operand for the repeat.
+  CalcEngine first = engine;
+  PressKeys(first, "5+3=");
+  EXPECT_EQ(first.display().text, "8");
+  PressKeys(first, "=");
+  EXPECT_EQ(first.display().text, "11");
 }
 
 TEST(Registers, OperatorAndEqualsPrepareRepeat) {
@@ -214,34 +220,45 @@ TEST(Registers, OperatorAndEqualsPrepareRepeat) {
   PressKeys(engine, "3=");
   EXPECT_EQ(engine.registers().secondOperand, CalcValue::Double(3));
   EXPECT_EQ(engine.registers().firstOperand, CalcValue::Double(3));
-  EXPECT_EQ(engine.registers().captureMark, CalcValue::Integer(2));
+  EXPECT_EQ(engine.display().text, "5");
+  PressKeys(engine, "=");
+  EXPECT_EQ(engine.display().text, "-2");  // 3 - 5: the kept operand less the result
   PressKeys(engine, "C9/");
   EXPECT_EQ(engine.registers().opName, "division");
   EXPECT_FALSE(engine.registers().operandCaptured);
 }
 
-TEST(Registers, PowerKeepsBaseAndExponentAndLeavesOperation) {
+TEST(Registers, PowerKeepsBaseAndLeavesOperation) {
   CalcEngine engine;
   PressKeys(engine, "5+2^");
   EXPECT_EQ(engine.registers().powerPending, CalcValue::Integer(1));
   EXPECT_EQ(engine.registers().powerBase, CalcValue::Double(2));
   PressKeys(engine, "3=");
   EXPECT_EQ(engine.registers().powerPending, CalcValue::Integer(0));
-  EXPECT_EQ(engine.registers().powerExponent, CalcValue::Double(3));
+  EXPECT_EQ(engine.display().text, "8");
   EXPECT_EQ(engine.registers().opName, "addition");
   EXPECT_EQ(engine.registers().firstOperand, CalcValue::Double(5));
 }
 
-TEST(Registers, FactorialStoresItsArgumentInCaptureMark) {
-  struct FactorialMark {
-    const char* keys;
-    double mark;
+// A factorial between two equals leaves the repeat alone: each equals after it adds the operand
+// the first equals kept (3) to what the display shows.
+TEST(Registers, FactorialBetweenEqualsLeavesTheRepeat) {
+  struct Between {
+    const char* factorial;
+    const char* shown;
+    const char* thenEquals;
+    const char* thenEqualsAgain;
   };
-  for (const FactorialMark& c : {FactorialMark{"0[n!]", 0}, FactorialMark{"5[n!]", 5},
-                                 FactorialMark{"171[n!]", 171}, FactorialMark{"[n!]", 0}}) {
+  for (const Between& c :
+       {Between{"0[n!]", "1", "4", "7"}, Between{"5[n!]", "120", "123", "126"},
+        Between{"171[n!]", "171", "174", "177"}, Between{"[n!]", "1", "4", "7"}}) {
     CalcEngine engine;
-    PressKeys(engine, c.keys);
-    EXPECT_EQ(engine.registers().captureMark, CalcValue::Double(c.mark)) << c.keys;
+    PressKeys(engine, std::string("5+3=C") + c.factorial);
+    EXPECT_EQ(engine.display().text, c.shown) << c.factorial;
+    PressKeys(engine, "=");
+    EXPECT_EQ(engine.display().text, c.thenEquals) << c.factorial;
+    PressKeys(engine, "=");
+    EXPECT_EQ(engine.display().text, c.thenEqualsAgain) << c.factorial;
   }
 }
 
@@ -257,8 +274,7 @@ TEST(Registers, MemoriesAndRecall) {
 }
 
 TEST(NumberBasesRandom, BinaryRoundTripsOverWholeRange) {
-  const std::uint64_t seed = std::random_device{}();
-  std::printf("random seed %llu\n", static_cast<unsigned long long>(seed));
+  const std::uint64_t seed = TestSeed(20261213);
   std::mt19937_64 generator(seed);
   std::uniform_int_distribution<std::int32_t> anyLong(std::numeric_limits<std::int32_t>::min(),
                                                       std::numeric_limits<std::int32_t>::max());
@@ -274,10 +290,20 @@ TEST(NumberBasesRandom, BinaryRoundTripsOverWholeRange) {
   }
 }
 
+// The sentence the window's message box shows for each kind of fault.
 TEST(Faults, EveryKindHasASentence) {
-  for (const FaultKind kind :
-       {FaultKind::DivisionByZero, FaultKind::Overflow, FaultKind::InvalidArgument}) {
-    EXPECT_FALSE(DescribeFault(kind).empty());
+  struct Sentence {
+    const char* keys;
+    const char* shown;
+  };
+  for (const Sentence& c :
+       {Sentence{"7/0=", "Cannot divide by zero."}, Sentence{"10^400=", "The number is too large."},
+        Sentence{"0[ln]", "This key cannot take that number."}}) {
+    CalcEngine engine;
+    const KeyOutcome outcome = PressKeys(engine, c.keys);
+    const auto* fault = std::get_if<ArithmeticFault>(&outcome);
+    ASSERT_NE(fault, nullptr) << c.keys << " did not fault";
+    EXPECT_EQ(DescribeFault(fault->kind), c.shown) << c.keys;
   }
 }
 

@@ -13,16 +13,10 @@
 #include <string>
 
 #include "number_text.h"
+#include "test_seed.h"
 
 namespace quillix {
 namespace {
-
-// Random tests print their seed; set QUILLIX_TEST_SEED to replay one.
-std::uint64_t TestSeed() {
-  if (const char* given = std::getenv("QUILLIX_TEST_SEED"))
-    return std::strtoull(given, nullptr, 10);
-  return std::random_device{}();
-}
 
 // A "C" locale of its own, so the references never depend on the process locale.
 class CLocaleReference : public testing::Test {
@@ -30,8 +24,7 @@ class CLocaleReference : public testing::Test {
   void SetUp() override {
     cLocale_ = newlocale(LC_ALL_MASK, "C", nullptr);
     ASSERT_NE(cLocale_, nullptr);
-    seed_ = TestSeed();
-    std::printf("random seed %llu\n", static_cast<unsigned long long>(seed_));
+    seed_ = TestSeed(20261213);
     RecordProperty("seed", std::to_string(seed_));
     generator_.seed(seed_);
   }

@@ -3,10 +3,8 @@
 // A display text of megabytes: the window must lay out only what can show of it.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTest>
-#include <cstdio>
 
 #include "face_table.h"
 #include "main_window.h"
@@ -34,19 +32,6 @@ class HugeDisplayTest : public ::testing::Test {
   testing::RecordingProgramEnd end_;
   MainWindow main_{dialogs_, end_};
 };
-
-// Prints what a repaint of the display costs; run the test to read the figures.
-TEST_F(HugeDisplayTest, RepaintTimes) {
-  for (const qsizetype size : {qsizetype{1} << 20, qsizetype{5} << 20}) {
-    digital().SetText(Digits(size));
-    QElapsedTimer timer;
-    timer.start();
-    const QPixmap shown = digital().grab();
-    std::printf("repaint of digital with a %lld-character text: %.2f ms\n",
-                static_cast<long long>(size), timer.nsecsElapsed() / 1e6);
-    EXPECT_FALSE(shown.isNull());
-  }
-}
 
 TEST_F(HugeDisplayTest, MegabyteTextShowsItsEndAtTheSmallestSize) {
   const QString text = Digits(qsizetype{5} << 20) + QStringLiteral("9.5");

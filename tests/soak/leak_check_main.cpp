@@ -26,13 +26,12 @@ const QColor kChosenColour(200, 30, 60);
 
 // Answers every modal dialog as soon as it is up: Yes or OK on message boxes, a colour on the
 // colour chooser.
-void AnswerDialogs(int& answered) {
-  QWidget* modal = QApplication::activeModalWidget();
-  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+void AnswerDialog(QDialog& dialog, int& answered) {
+  if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
     QAbstractButton* yes = box->button(QMessageBox::Yes);
     (yes ? yes : box->button(QMessageBox::Ok))->click();
     ++answered;
-  } else if (auto* chooser = qobject_cast<QColorDialog*>(modal)) {
+  } else if (auto* chooser = qobject_cast<QColorDialog*>(&dialog)) {
     chooser->setCurrentColor(kChosenColour);
     chooser->accept();
     ++answered;
@@ -77,9 +76,9 @@ int main(int argc, char* argv[]) {
   program.ShowSplash();
 
   int answered = 0;
-  QTimer answerer;
-  QObject::connect(&answerer, &QTimer::timeout, [&answered] { soak::AnswerDialogs(answered); });
-  answerer.start(5);
+  testing::DialogWaiter waiter([&answered](QDialog& dialog, std::chrono::milliseconds) {
+    soak::AnswerDialog(dialog, answered);
+  });
   QTimer::singleShot(60'000, [] { qFatal("the run did not end within a minute"); });
 
   soak::WindowInput input;

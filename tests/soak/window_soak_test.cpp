@@ -24,6 +24,7 @@
 #include "program.h"
 #include "soak_support.h"
 #include "splash_table.h"
+#include "test_seed.h"
 #include "window_test_support.h"
 
 namespace quillix::soak {
@@ -34,14 +35,6 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-std::uint64_t SeedFromEnvironment() {
-  const QByteArray text = qgetenv("QUILLIX_SOAK_SEED");
-  if (text == "random") return std::random_device{}() * 0x100000001ull ^ std::random_device{}();
-  bool ok = false;
-  const std::uint64_t seed = text.toULongLong(&ok);
-  return ok ? seed : 20240601;
-}
 
 int ClicksFromEnvironment() {
   bool ok = false;
@@ -408,10 +401,9 @@ bool WindowSoak::Run(int clicks) {
 }
 
 TEST(WindowSoak, RandomClicksAndCharactersKeepTheDisplayTrueToTheRegisters) {
-  const std::uint64_t seed = SeedFromEnvironment();
+  const std::uint64_t seed = TestSeed(20240601);
   const int clicks = ClicksFromEnvironment();
-  std::printf("soak seed %" PRIu64 " (QUILLIX_SOAK_SEED=%" PRIu64 " repeats this run), %d clicks\n",
-              seed, seed, clicks);
+  std::printf("%d clicks\n", clicks);
   QElapsedTimer timer;
   timer.start();
   WindowSoak soak(seed);

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "key_invariants.h"
+#include "key_notation.h"
 
 // Every input the fuzz targets keep in their corpus, found or written by hand, is
-// replayed here so that the normal test run guards against its return.
+// replayed here so that the normal test run guards against its return: the number texts as
+// they are, the key sequences from their notation.
 namespace quillix {
 namespace {
 
@@ -38,14 +40,12 @@ TEST(FuzzCorpus, NumberTextsReadAndShowBack) {
 }
 
 TEST(FuzzCorpus, KeySequencesKeepToTheRules) {
-  const auto files = CorpusFiles("key_sequence");
-  ASSERT_FALSE(files.empty());
-  for (const auto& file : files) {
-    const std::string bytes = Contents(file);
-    const std::vector<KeyId> keys =
-        KeysFromBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    EXPECT_EQ(FirstViolation(keys).description, "")
-        << file.filename() << ": " << KeysNotation(keys);
+  std::ifstream list(std::filesystem::path(QUILLIX_FUZZ_CORPUS) / "key_sequence.txt");
+  ASSERT_TRUE(list.is_open());
+  const std::vector<NamedKeys> cases = ParseKeyList(list);
+  ASSERT_FALSE(cases.empty());
+  for (const NamedKeys& c : cases) {
+    EXPECT_EQ(FirstViolation(c.keys).description, "") << c.name << ": " << KeysNotation(c.keys);
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "calc_engine.h"
 #include "key_invariants.h"
+#include "test_seed.h"
 
 // Under AddressSanitizer every key costs several times more, so the storm is smaller.
 #if defined(__SANITIZE_ADDRESS__)
@@ -36,22 +37,12 @@ constexpr std::size_t kSeeds = 20;
 // Longer texts are cleared: the rules are the same, and short texts keep the storm fast.
 constexpr std::size_t kLongestText = 400;
 
-// QUILLIX_STORM_KEYS sets the total number of keys. The seeds are fixed, so every run
-// presses the same keys; QUILLIX_TEST_SEED=random starts from a random seed (printed),
-// and a number replays the run that printed it.
+// QUILLIX_STORM_KEYS sets the total number of keys. The seeds follow from one base seed
+// (TestSeed: fixed, so every run presses the same keys, unless QUILLIX_TEST_SEED says).
 std::size_t TotalKeys() {
   if (const char* given = std::getenv("QUILLIX_STORM_KEYS"))
     return std::strtoull(given, nullptr, 10);
   return kDefaultKeys;
-}
-
-constexpr std::uint64_t kFixedSeed = 20261213;
-
-std::uint64_t BaseSeed() {
-  const char* given = std::getenv("QUILLIX_TEST_SEED");
-  if (given == nullptr || *given == '\0') return kFixedSeed;
-  if (std::string_view(given) == "random") return std::random_device{}();
-  return std::strtoull(given, nullptr, 10);
 }
 
 // Random keys weighted towards the states where faults hide: numbers of every length
@@ -171,7 +162,7 @@ class KeyStorm {
 };
 
 TEST(KeyStorm, EveryKeyKeepsToItsRules) {
-  const std::uint64_t baseSeed = BaseSeed();
+  const std::uint64_t baseSeed = TestSeed(20261213);
   const std::size_t keysPerSeed = TotalKeys() / kSeeds + 1;
   std::printf("key storm: %zu seeds from %llu, %zu keys each\n", kSeeds,
               static_cast<unsigned long long>(baseSeed), keysPerSeed);
@@ -211,6 +202,7 @@ TEST(KeyStormShrinker, FindsAShortSequenceThatStillFails) {
     }
     return std::nullopt;
   };
+  // A fixed sequence, not a random test: other sequences can reach 1024 sooner by other keys.
   std::mt19937_64 random(7);
   std::vector<KeyId> keys;
   for (int count = 0; count < 3000; ++count) keys.push_back(kAllKeys[random() % kAllKeys.size()]);

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "key_notation.h"
 
+#include <istream>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace quillix {
@@ -143,6 +145,26 @@ std::vector<KeyId> ParseKeys(std::string_view notation) {
     at += length;
   }
   return keys;
+}
+
+std::vector<NamedKeys> ParseKeyList(std::istream& lines) {
+  std::vector<NamedKeys> list;
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    std::istringstream words(line);
+    NamedKeys named;
+    std::string notation, more;
+    if (!(words >> named.name) || named.name.front() == '#') continue;
+    try {
+      if (!(words >> notation) || words >> more)
+        throw std::invalid_argument("a name and then the keys, nothing more");
+      named.keys = ParseKeys(notation);
+    } catch (const std::invalid_argument& error) {
+      throw std::invalid_argument("line " + std::to_string(number) + ": " + error.what());
+    }
+    list.push_back(std::move(named));
+  }
+  return list;
 }
 
 }  // namespace quillix

@@ -22,4 +22,13 @@ std::string KeysNotation(const std::vector<KeyId>& keys);
 // The keys of a notation; throws std::invalid_argument on a key it does not know.
 std::vector<KeyId> ParseKeys(std::string_view notation);
 
+// A list of named key sequences, one a line: a name, blanks, then the keys in the notation.
+// Blank lines and lines that start with # are skipped. Throws std::invalid_argument, naming the
+// line, on a line without keys or with a key it does not know.
+struct NamedKeys {
+  std::string name;
+  std::vector<KeyId> keys;
+};
+std::vector<NamedKeys> ParseKeyList(std::istream& lines);
+
 }  // namespace quillix

@@ -6,11 +6,9 @@
 // face table.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QImage>
 #include <QTest>
-#include <QTimer>
 #include <utility>
 
 #include "main_window.h"
@@ -89,20 +87,6 @@ TEST_F(DrawnFace, KeyThePointerSlidOffLooksUnpressedAndDoesNotAct) {
   EXPECT_EQ(QString(""), main_.digital().text());
 }
 
-// Once the real colour chooser is open, sets `colour` in it and closes it with OK or Cancel.
-void AnswerColourChooser(QColor colour, bool ok, bool& answered) {
-  auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, colour, ok, &answered] {
-    auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-    if (!chooser || !chooser->isVisible()) return;
-    poll->deleteLater();
-    chooser->setCurrentColor(colour);
-    answered = true;
-    ok ? chooser->accept() : chooser->reject();
-  });
-  poll->start(10);
-}
-
 // The real colour chooser: a colour chosen with OK recolours the numbers; one picked and
 // then cancelled leaves them as they were.
 // A panel shows its own picture over the face: the top of the panel, above its texts, is the
@@ -136,17 +120,26 @@ TEST(RealColourChooser, CancelKeepsTheColourOfTheNumbers) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.form()));
   QTest::keyClicks(&main.form(), "888");
   const QPoint font(55, 208);
-  bool answered = false;
-  AnswerColourChooser(QColor(0, 160, 0), true, answered);
+  // Sets `pick` in the chooser and closes it with OK or Cancel.
+  QColor pick(0, 160, 0);
+  bool ok = true;
+  int answered = 0;
+  testing::DialogWaiter waiter([&](QDialog& dialog, std::chrono::milliseconds) {
+    auto* chooser = qobject_cast<QColorDialog*>(&dialog);
+    ASSERT_NE(nullptr, chooser) << "a dialog other than the colour chooser";
+    chooser->setCurrentColor(pick);
+    ++answered;
+    ok ? chooser->accept() : chooser->reject();
+  });
   testing::ClickAt(main.form(), font);
-  ASSERT_TRUE(answered) << "no colour chooser opened";
+  ASSERT_EQ(1, answered) << "no colour chooser opened";
   const QImage green = Grab(main.form(), kDisplay);
   const int greenInk = PixelsNear(green, qRgb(0, 160, 0));
   EXPECT_GE(greenInk, 15) << "the numbers are not green";
-  answered = false;
-  AnswerColourChooser(QColor(200, 0, 200), false, answered);
+  pick = QColor(200, 0, 200);
+  ok = false;
   testing::ClickAt(main.form(), font);
-  ASSERT_TRUE(answered) << "no colour chooser opened";
+  ASSERT_EQ(2, answered) << "no colour chooser opened";
   EXPECT_EQ(green, Grab(main.form(), kDisplay)) << "the numbers changed colour";
   QTest::keyClicks(&main.form(), "8");
   EXPECT_GE(PixelsNear(Grab(main.form(), kDisplay), qRgb(0, 160, 0)), greenInk + 5)

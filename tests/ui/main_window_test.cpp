@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, DivisionByZeroIsReportedAndTheCalculatorGoesOn) {
   const Registers before = engine().registers();
   Click(KeyId::Equals);
   ASSERT_EQ(1u, dialogs_.messages.size());
-  EXPECT_EQ(ToQString(DescribeFault(FaultKind::DivisionByZero)), dialogs_.messages.front());
+  EXPECT_EQ(QString("Cannot divide by zero."), dialogs_.messages.front());
   EXPECT_EQ(QString("0"), Display());
   EXPECT_EQ(before, engine().registers());
   ClickKeys("C2+3=");

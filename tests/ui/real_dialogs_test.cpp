@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include "face_table.h"
 #include "main_window.h"
@@ -24,21 +23,19 @@ struct SeenBox {
   int width = 0;
 };
 
-// Once a message box is open, notes what it shows and clicks its `answer` button.
-void AnswerNextMessageBox(QMessageBox::StandardButton answer, SeenBox& seen) {
-  auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, &seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    poll->deleteLater();
+// Notes what a message box shows, then clicks its `answer` button.
+testing::DialogWaiter::Answer ClickOn(QMessageBox::StandardButton answer, SeenBox& seen) {
+  return [answer, &seen](QDialog& dialog, std::chrono::milliseconds) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    ASSERT_NE(nullptr, box) << "a dialog other than a message box";
     seen.title = box->windowTitle();
     seen.text = box->text();
     seen.icon = box->icon();
+    seen.buttons.clear();
     for (QAbstractButton* button : box->buttons()) seen.buttons << button->text().remove('&');
     seen.width = box->frameGeometry().width();
     QTest::mouseClick(box->button(answer), Qt::LeftButton);
-  });
-  poll->start(10);
+  };
 }
 
 class RealQuitQuestion : public ::testing::TestWithParam<bool> {};
@@ -52,7 +49,7 @@ TEST_P(RealQuitQuestion, ClickedAnswerDecides) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.form()));
   QTest::keyClicks(&main.form(), "42");
   SeenBox seen;
-  AnswerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No, seen);
+  testing::DialogWaiter waiter(ClickOn(yes ? QMessageBox::Yes : QMessageBox::No, seen));
   testing::ClickAt(main.form(), testing::PointOn(MainAction::Quit));
   EXPECT_EQ(QString("Quillix"), seen.title);
   EXPECT_EQ(QString("Are you sure you want to quit"), seen.text);
@@ -68,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, RealQuitQuestion, ::testing::Bool(),
 TEST(RealMessage, OverflowBoxHasOnlyOk) {
   platform::QtDialogs dialogs;
   SeenBox seen;
-  AnswerNextMessageBox(QMessageBox::Ok, seen);
+  testing::DialogWaiter waiter(ClickOn(QMessageBox::Ok, seen));
   dialogs.ShowMessage(nullptr, "Overflow");
   EXPECT_EQ(QString("Quillix"), seen.title);
   EXPECT_EQ(QString("Overflow"), seen.text);
@@ -88,7 +85,7 @@ class TitleFits : public ::testing::TestWithParam<const char*> {};
 TEST_P(TitleFits, BoxIsWideEnoughForItsTitle) {
   platform::QtDialogs dialogs;
   SeenBox seen;
-  AnswerNextMessageBox(QMessageBox::Ok, seen);
+  testing::DialogWaiter waiter(ClickOn(QMessageBox::Ok, seen));
   dialogs.ShowMessage(nullptr, GetParam());
   EXPECT_EQ(QString(GetParam()), seen.text);
   EXPECT_GE(seen.width, TitleBarWidth());
@@ -101,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, TitleFits,
 TEST(TitleFitsQuestion, QuitQuestionIsWideEnoughForItsTitle) {
   platform::QtDialogs dialogs;
   SeenBox seen;
-  AnswerNextMessageBox(QMessageBox::No, seen);
+  testing::DialogWaiter waiter(ClickOn(QMessageBox::No, seen));
   EXPECT_FALSE(dialogs.AskYesNo(nullptr, "Are you sure you want to quit"));
   EXPECT_GE(seen.width, TitleBarWidth());
 }

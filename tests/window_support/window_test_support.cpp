@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -35,6 +37,34 @@ std::optional<QColor> ScriptedDialogs::ChooseColour(QWidget*, const QColor&) {
   const std::optional<QColor> answer = colourAnswers.front();
   colourAnswers.pop_front();
   return answer;
+}
+
+DialogWaiter::DialogWaiter(Answer answer) : answer_(std::move(answer)) {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+  timer_.start(10);
+}
+
+void DialogWaiter::Look() {
+  constexpr std::chrono::seconds kPatience{5};
+  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (!dialog || !dialog->isVisible()) {
+    dialog_.clear();
+    return;
+  }
+  if (dialog != dialog_) {
+    // Nobody answers a dialog before it shows.
+    if (!dialog->windowHandle() || !dialog->windowHandle()->isExposed()) return;
+    dialog_ = dialog;
+    open_.start();
+  }
+  const std::chrono::milliseconds open(open_.elapsed());
+  if (open > kPatience) {
+    ADD_FAILURE() << "a dialog still waits for an answer after " << kPatience.count()
+                  << " s: " << dialog->windowTitle().toStdString();
+    dialog->done(QDialog::Rejected);
+    return;
+  }
+  answer_(*dialog, open);
 }
 
 void ClickAt(QWidget& form, QPoint point) {

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "face_lookup.h"
 #include "face_types.h"
 
+class QDialog;
 class QWidget;
 
 // Driving the real windows from tests: scripted dialogs, a recorded program end, and clicks
@@ -40,6 +46,28 @@ class RecordingProgramEnd final : public platform::ProgramEnd {
  public:
   void EndProgram() override { ++calls; }
   int calls = 0;
+};
+
+// Plays the user in front of the real modal dialogs: from the event loop, every 10 ms, it looks
+// at the active modal dialog and, once that has shown on the screen, hands it to `answer`, on
+// that look and on every later one while it stays open, with how long it has been open. A
+// dialog still open after five seconds fails the running test and is cancelled, so that the
+// test goes on. Construct it before the click that opens the dialog; it looks until it goes out
+// of scope.
+class DialogWaiter {
+ public:
+  using Answer = std::function<void(QDialog& dialog, std::chrono::milliseconds open)>;
+  explicit DialogWaiter(Answer answer);
+  DialogWaiter(const DialogWaiter&) = delete;
+  DialogWaiter& operator=(const DialogWaiter&) = delete;
+
+ private:
+  void Look();
+
+  Answer answer_;
+  QTimer timer_;
+  QPointer<QDialog> dialog_;  // the dialog being answered
+  QElapsedTimer open_;
 };
 
 // A click of the primary button at a point of the window's client area, through the window

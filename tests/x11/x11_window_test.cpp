@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 
@@ -25,31 +24,18 @@ void DestroyWindow(const QWidget& window) {
   ASSERT_EQ(0, QProcess::execute("xdotool", {"windowclose", QString::number(window.winId())}));
 }
 
-// Once a modal dialog is shown, destroys its window; a dialog still open five seconds later
-// fails the test and is cancelled here, so that the test ends.
+// Once a modal dialog is shown, destroys its window; the waiter fails a dialog that still
+// waits after that.
 class DestroyNextDialog {
  public:
-  DestroyNextDialog() {
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal) return;
-      if (!destroyed_) {
-        if (!modal->windowHandle() || !modal->windowHandle()->isExposed()) return;
-        destroyed_ = modal;
-        DestroyWindow(*modal);
-      } else if (++ticks_ > 250) {
-        ADD_FAILURE() << "the destroyed dialog still waits";
-        qobject_cast<QDialog*>(modal)->done(QDialog::Rejected);
-      }
-    });
-    poll_.start(20);
-  }
-  bool destroyedOne() const { return destroyed_ != nullptr; }
+  bool destroyedOne() const { return destroyed_; }
 
  private:
-  QTimer poll_;
-  QWidget* destroyed_ = nullptr;
-  int ticks_ = 0;
+  bool destroyed_ = false;
+  testing::DialogWaiter waiter_{[this](QDialog& dialog, std::chrono::milliseconds) {
+    if (std::exchange(destroyed_, true)) return;
+    DestroyWindow(dialog);
+  }};
 };
 
 class DestroyedByAnotherProgram : public ::testing::Test {
