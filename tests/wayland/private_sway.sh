@@ -55,6 +55,8 @@ wait_until() {
 # XDG_RUNTIME_DIR (which must not exist yet), and exports WAYLAND_DISPLAY and SWAYSOCK.
 start_sway() {
   local scale=$1
+  # Nothing of a desktop session this may run in: sway would take its socket or nest in it.
+  unset SWAYSOCK WAYLAND_DISPLAY DISPLAY
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   cat >"$work/sway.conf" <<CONF
 xwayland disable

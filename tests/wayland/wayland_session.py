@@ -87,9 +87,13 @@ def window_titled(title, pid, other_than):
 
 
 def origin(window):
-    """The top-left corner of a window's content, in layout pixels."""
-    return (window["rect"]["x"] + window["window_rect"]["x"],
-            window["rect"]["y"] + window["window_rect"]["y"])
+    """The top-left corner of a window's content now, in layout pixels. Read anew each time:
+    sway centres a window again when its first buffer at a scale of 2 halves its size."""
+    now = [w for w in client_windows() if w["id"] == window["id"]]
+    if not now:
+        fail("the window %r is gone" % window.get("name"))
+    return (now[0]["rect"]["x"] + now[0]["window_rect"]["x"],
+            now[0]["rect"]["y"] + now[0]["window_rect"]["y"])
 
 
 def move_pointer(x, y):
@@ -222,24 +226,35 @@ class Calculator:
 # Checks ------------------------------------------------------------------------------------
 
 def expect_picture(window, picture, size):
-    """The window's content at the output's density matches the picture, closer than the
-    picture of the other density enlarged or shrunk to it."""
-    x, y = origin(window)
-    shot = grab(x, y, *size)
+    """The window's content at the output's density comes to match the picture, closer than
+    the picture of the other density enlarged or shrunk to it."""
     name = picture + ("@2x" if scale == 2 else "") + ".jpg"
     other = picture + (".jpg" if scale == 2 else "@2x.jpg")
     crop = (0, 0, size[0] * scale, size[1] * scale)
-    wanted = Image.open(os.path.join(assets, name)).convert("RGB").crop(crop)
-    full = Image.open(os.path.join(assets, name)).size
+    wanted = Image.open(os.path.join(assets, name)).convert("RGB")
     stand_in = Image.open(os.path.join(assets, other)).convert("RGB").resize(
-        full, Image.LANCZOS).crop(crop)
-    if shot.size != wanted.size:
-        fail("%s: the screenshot is %s, the picture %s" % (name, shot.size, wanted.size))
-    ours, theirs = mean_difference(shot, wanted), mean_difference(shot, stand_in)
-    print("  %s on screen: mean difference %.2f (%.2f from %s resized)" % (name, ours, theirs, other))
-    if ours > 6 or ours * 2 > theirs:
-        shot.save(os.path.join(work, "failed-" + name.replace(".jpg", ".png")))
-        fail("the window does not show %s" % name)
+        wanted.size, Image.LANCZOS).crop(crop)
+    wanted = wanted.crop(crop)
+    last = {}
+
+    def matches():
+        shot = grab(*origin(window), *size)
+        if shot.size != wanted.size:
+            fail("%s: the screenshot is %s, the picture %s" % (name, shot.size, wanted.size))
+        last.update(shot=shot, ours=mean_difference(shot, wanted),
+                    theirs=mean_difference(shot, stand_in))
+        return last["ours"] <= 6 and last["ours"] * 2 <= last["theirs"]
+
+    # The first frames may come before the window has painted at the output's scale.
+    deadline = time.monotonic() + 5
+    while not matches():
+        if time.monotonic() > deadline:
+            last["shot"].save(os.path.join(work, "failed-" + name.replace(".jpg", ".png")))
+            fail("the window does not show %s: mean difference %.2f, %.2f from %s resized"
+                 % (name, last["ours"], last["theirs"], other))
+        time.sleep(0.1)
+    print("  %s on screen: mean difference %.2f (%.2f from %s resized)"
+          % (name, last["ours"], last["theirs"], other))
 
 
 def pointer_square(window, client_point):
