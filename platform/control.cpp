@@ -63,26 +63,24 @@ void Control::mousePressEvent(QMouseEvent* event) {
   SetPressState(true, true);
 }
 
-void Control::ApplyPointer() {
-  // The screen's pixel ratio picks the painting; a window moved to another screen re-picks.
-  const QCursor& pointer = pointer_->ForPixelRatio(devicePixelRatioF());
-  if (!testAttribute(Qt::WA_SetCursor) ||
-      cursor().pixmap().cacheKey() != pointer.pixmap().cacheKey()) {
-    setCursor(pointer);
-  }
-}
-
 void Control::enterEvent(QEnterEvent* event) {
   // Qt applies a control's cursor after the enter event, so the first entry already shows it.
-  if (pointer_) ApplyPointer();
+  // The screen's pixel ratio picks the painting; a window moved to another screen re-picks.
+  if (pointer_) {
+    const QCursor& pointer = pointer_->ForPixelRatio(devicePixelRatioF());
+    if (!testAttribute(Qt::WA_SetCursor) ||
+        cursor().pixmap().cacheKey() != pointer.pixmap().cacheKey()) {
+      setCursor(pointer);
+    }
+  }
   QWidget::enterEvent(event);
 }
 
 bool Control::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   // On Wayland the pointer's picture belongs to the seat, and the tooltip's window puts its own
-  // arrow there when it comes up. Set ours again once the tooltip window is shown; a bitmap
-  // pointer is always handed to the window system anew, even when unchanged.
+  // arrow there when it comes up. Ours is set again once the tooltip is shown: Qt hands a
+  // bitmap pointer to the window system anew even when it is unchanged.
   if (event->type() == QEvent::ToolTip && pointer_ && QToolTip::isVisible()) {
     setCursor(pointer_->ForPixelRatio(devicePixelRatioF()));
   }

@@ -74,7 +74,6 @@ class Control : public QWidget {
 
  private:
   void SetPressState(bool pressed, bool pointerInside);
-  void ApplyPointer();
 
   bool showsPress_ = false;
   bool pressed_ = false;

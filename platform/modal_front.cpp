@@ -54,6 +54,7 @@ int RunModal(QDialog& dialog) {
   QPointer<QDialog> guard(&dialog);
   QEventLoop wait;
   QObject::connect(&dialog, &QDialog::finished, &wait, &QEventLoop::quit);
+  QObject::connect(&dialog, &QObject::destroyed, &wait, &QEventLoop::quit);
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.show();
   dialog.raise();
