@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 
 #include "pictures.h"
 
@@ -73,6 +74,17 @@ void Control::enterEvent(QEnterEvent* event) {
     }
   }
   QWidget::enterEvent(event);
+}
+
+bool Control::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // On Wayland the pointer's picture belongs to the seat, and the tooltip's window puts its own
+  // arrow there when it comes up. Ours is set again once the tooltip is shown: Qt hands a
+  // bitmap pointer to the window system anew even when it is unchanged.
+  if (event->type() == QEvent::ToolTip && pointer_ && QToolTip::isVisible()) {
+    setCursor(pointer_->ForPixelRatio(devicePixelRatioF()));
+  }
+  return handled;
 }
 
 // The second press of a fast double click is one more press on the control that took the

@@ -52,7 +52,8 @@ class Control : public QWidget {
   void SetReadingRow(int row) { readingRow_ = row; }
   int readingRow() const { return readingRow_; }
 
-  // The pointer shown over the control, set as the cursor when the mouse first enters it.
+  // The pointer shown over the control, set as the cursor when the mouse first enters it, and
+  // again once the control's tooltip is up.
   void SetPointer(std::shared_ptr<const IconPointer> pointer) { pointer_ = std::move(pointer); }
 
  signals:
@@ -62,6 +63,7 @@ class Control : public QWidget {
   void PressChanged();
 
  protected:
+  bool event(QEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;

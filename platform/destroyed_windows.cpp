@@ -38,7 +38,11 @@ class DestroyedWindowWatch final : public QObject, public QAbstractNativeEventFi
 
 }  // namespace
 
-void WatchForDestroyedWindows() { new DestroyedWindowWatch(QCoreApplication::instance()); }
+bool WatchForDestroyedWindows() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+  new DestroyedWindowWatch(QCoreApplication::instance());
+  return true;
+}
 
 void EndDestroyedWindow(QWidget* window) {
   if (auto* dialog = qobject_cast<QDialog*>(window)) {

@@ -9,6 +9,8 @@
 #include <QSpacerItem>
 #include <algorithm>
 
+#include "modal_front.h"
+
 namespace quillix::platform {
 
 namespace {
@@ -37,19 +39,20 @@ bool QtDialogs::AskYesNo(QWidget* owner, const QString& text) {
   box.setDefaultButton(QMessageBox::Yes);
   MakeRoomForTitle(box);
   // Anything but a clicked Yes is No: the No button, Escape, the close box, a box destroyed.
-  return box.exec() == QMessageBox::Yes;
+  RunModal(box);
+  return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 void QtDialogs::ShowMessage(QWidget* owner, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, kMessageTitle, text, QMessageBox::Ok, owner);
   MakeRoomForTitle(box);
-  box.exec();
+  RunModal(box);
 }
 
 std::optional<QColor> QtDialogs::ChooseColour(QWidget* owner, const QColor& initial) {
-  const QColor chosen = QColorDialog::getColor(initial, owner);
-  if (!chosen.isValid()) return std::nullopt;
-  return chosen;
+  QColorDialog chooser(initial, owner);
+  if (RunModal(chooser) != QDialog::Accepted) return std::nullopt;
+  return chooser.selectedColor();
 }
 
 void QtProgramEnd::EndProgram() {

@@ -10,6 +10,12 @@
 namespace quillix::platform {
 
 Form::Form(QSize clientArea, const QString& caption, const QIcon& icon) {
+  // A fixed size cannot be maximised, so the title bar offers no maximise button; some window
+  // managers leave it out for a fixed size anyway, but Qt's own title bar (drawn where the
+  // compositor draws none) and others would show it.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(clientArea);
   setWindowTitle(caption);
   setWindowIcon(icon);

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Quillix developers
+// SPDX-License-Identifier: MIT
+// The real dialogs against a click or a key on the calculator behind them: the dialog comes
+// back to the front with the focus and still blocks the calculator.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "face_table.h"
+#include "main_window.h"
+#include "window_test_support.h"
+
+namespace quillix {
+namespace {
+
+struct Seen {
+  bool dialogShown = false;
+  bool backInFront = false;
+  bool stillModal = false;
+  QString displayWhileOpen;
+};
+
+struct Case {
+  const char* name;
+  const char* typedBefore;
+  std::function<QPoint()> opener;  // where the click that opens the dialog lands
+  QString display;                 // after the dialog is cancelled
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class DialogInFront : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    main_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
+  }
+  QString Display() const { return main_.controls().Label(face::kDigital).text(); }
+
+  // Once a dialog is up: the calculator takes the focus, as a compositor gives it on a click,
+  // then a click on its 7 and a typed 5 arrive; the dialog is then cancelled.
+  void ClickBehindNextDialog(Seen& seen) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, &seen] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog) return;
+      poll->deleteLater();
+      seen.dialogShown = true;
+      main_.form().activateWindow();
+      testing::ClickAt(main_.form(), testing::PointOn(KeyId::Digit7));
+      QTest::keyClick(main_.form().windowHandle(), Qt::Key_5);
+      seen.backInFront = QTest::qWaitFor(
+          [dialog] { return dialog->isVisible() && QApplication::activeWindow() == dialog; });
+      seen.stillModal = QApplication::activeModalWidget() == dialog;
+      seen.displayWhileOpen = Display();
+      dialog->reject();
+    });
+    poll->start(10);
+  }
+
+  platform::QtDialogs dialogs_;
+  testing::RecordingProgramEnd end_;
+  MainWindow main_{dialogs_, end_};
+};
+
+TEST_P(DialogInFront, ClickOnTheCalculatorBringsTheDialogBack) {
+  const Case& c = GetParam();
+  QTest::keyClicks(&main_.form(), c.typedBefore);
+  Seen seen;
+  ClickBehindNextDialog(seen);
+  testing::ClickAt(main_.form(), c.opener());
+  EXPECT_TRUE(seen.dialogShown);
+  EXPECT_TRUE(seen.backInFront);
+  EXPECT_TRUE(seen.stillModal);
+  EXPECT_EQ(QString(c.typedBefore), seen.displayWhileOpen);
+  EXPECT_EQ(c.display, Display());
+  EXPECT_EQ(0, end_.calls);
+  EXPECT_EQ(QColor(Qt::black), main_.controls().Label(face::kDigital).textColour());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogInFront,
+    ::testing::Values(
+        Case{"QuitQuestion", "42", [] { return testing::PointOn(MainAction::Quit); }, "42"},
+        Case{"Fault", "", [] { return testing::PointOn(KeyId::Reciprocal); }, ""},
+        Case{"Overflow", "171", [] { return testing::PointOn(KeyId::Factorial); }, "171"},
+        Case{"ColourChooser", "8", [] { return testing::PointOn(MainAction::Font); }, "8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quillix
