@@ -205,11 +205,21 @@ def main():
     print("71 plus 2 equals read back as %r; announced %s; said %s"
           % (text_of(display), announced, said))
 
+    # A key that leaves the display as it was is said again, the same words each time.
+    before = len(said)
+    for name in ("store X", "clear entry", "clear entry"):
+        press(main_window, name)
+    wait_for("store X and CE twice said", lambda: said[before:] == ["73", "blank", "blank"])
+    print("store X, CE, CE said %s" % said[before:])
+
     tip = child_named(main_window, LABEL, table["firstTip"])
-    if showing(tip):
-        fail("the first tip is showing before Tips")
+    exits = [child_named(main_window, PUSH_BUTTON, name)
+             for name in ("exit panel", "exit panel, right part")]
+    if showing(tip) or any(showing(button) for button in exits):
+        fail("the first tip or an Exit hotspot is showing before Tips")
     press(main_window, "tips")
-    wait_for("the first tip to show", lambda: showing(tip))
+    wait_for("the first tip and both Exit hotspots to show",
+             lambda: showing(tip) and all(showing(button) for button in exits))
     if text_of(tip) != table["firstTip"]:
         fail("the tip reads %r" % text_of(tip))
     print("tip read: %r" % text_of(tip)[:40])
