@@ -75,15 +75,16 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
     return QAccessible::Client;
   }
 
-  // A control withheld is presented as hidden; a label read while hidden as shown, where it
-  // would be.
+  // A label read while hidden is presented as shown, where it would be.
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    if (!control_->offered()) state.invisible = true;
     if (ReadWhileHidden()) state.invisible = false;
     return state;
   }
+  // A control withheld takes no room and offers no action. Its state stays as it was: a
+  // screen reader keeps the visible state it first read, and Qt has no event to change it.
   QRect rect() const override {
+    if (!control_->offered()) return {};
     if (!ReadWhileHidden()) return QAccessibleWidget::rect();
     return {widget()->mapToGlobal(QPoint(0, 0)), widget()->size()};
   }
@@ -103,12 +104,12 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
   }
 
   QStringList actionNames() const override {
-    if (Kind() == AccessibleKind::PushButton) return {pressAction()};
+    if (Kind() == AccessibleKind::PushButton && control_->offered()) return {pressAction()};
     return {};
   }
 
   void doAction(const QString& actionName) override {
-    if (Kind() != AccessibleKind::PushButton || actionName != pressAction()) return;
+    if (!actionNames().contains(actionName)) return;
     Control* control = control_;
     if (control->IsBlockedByModal()) return;  // as a mouse click would be, until it closes
     QMetaObject::invokeMethod(
@@ -137,7 +138,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
   int characterCount() const override { return static_cast<int>(Text().size()); }
   // Screen coordinates, as the interface wants them.
   QRect characterRect(int offset) const override {
-    if (!widget()->isVisible() && !ReadWhileHidden()) return {};
+    if (!control_->offered() || (!widget()->isVisible() && !ReadWhileHidden())) return {};
     const QRect box = CharacterBox(offset);
     return box.isEmpty() ? QRect() : box.translated(widget()->mapToGlobal(QPoint(0, 0)));
   }
@@ -175,13 +176,16 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
     return Label() && Label()->ReadWhileHidden() && widget()->isHidden() &&
            widget()->parentWidget() && widget()->parentWidget()->isVisible();
   }
-  // A name read as text ends in a blank, on the row that orders the name's line.
+  // A name read as text ends in two blanks: the last lies on the row that orders the name's
+  // line. Qt's bridge gives a character's extents as the box around it and the character
+  // after it, so the first blank stays on the reading row with the name, and a click in the
+  // middle of the first character's extents lands inside the button.
   QString Text() const {
     if (Label()) return Label()->ReadText();
-    return ReadsName() ? widget()->accessibleName() + QLatin1Char(' ') : QString();
+    return ReadsName() ? widget()->accessibleName() + QStringLiteral("  ") : QString();
   }
   // In the control's coordinates: where a label draws the character, or for a name read as
-  // text, the character's share of the button's width on its reading row, and the closing
+  // text, the character's share of the button's width on its reading row, and the last
   // blank's across the button on its order row.
   QRect CharacterBox(int offset) const {
     if (Label()) return Label()->ReadCharacterRect(offset);

@@ -52,8 +52,8 @@ void Control::SetOffered(bool offered) {
   if (offered == offered_) return;
   offered_ = offered;
   if (!QAccessible::isActive() || isHidden()) return;
-  // Seen by assistive technology as the control showing or hiding.
-  QAccessibleEvent event(this, offered ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+  // Assistive technology sees it take its place or give it up.
+  QAccessibleEvent event(this, QAccessible::LocationChanged);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -10,7 +10,7 @@
 namespace quillix {
 
 // Where assistive technology reads a push button's name, as pixel rows in the button's own
-// coordinates: the name on `row`, which lies inside the button, and after it one blank on
+// coordinates: the name on `row`, which lies inside the button, and after it a blank on
 // `orderRow`, which may lie outside it.
 struct ReadingPlace {
   int row;

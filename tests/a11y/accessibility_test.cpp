@@ -93,21 +93,27 @@ TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
           ChildNamed(iface, button ? QAccessible::Button : QAccessible::StaticText, name);
       ASSERT_NE(nullptr, child);
       EXPECT_EQ(iface, child->parent());
+      // The Exit hotspots act only on a panel, and none shows at first: they take no room and
+      // offer no action until one does.
+      const bool exit = name.startsWith(QStringLiteral("exit panel"));
       // Qt gives a hidden widget no rectangle.
-      if (row.shownAtStart) {
+      if (exit) {
+        EXPECT_TRUE(child->rect().isEmpty());
+        EXPECT_TRUE(child->actionInterface()->actionNames().isEmpty());
+      } else if (row.shownAtStart) {
         EXPECT_EQ(QRect(row.rect.x, row.rect.y, row.rect.w, row.rect.h),
                   child->rect().translated(-origin));
       }
       if (button) {
         EXPECT_FALSE(buttonNames.contains(name)) << "name used twice";
         buttonNames.insert(name);
-        EXPECT_EQ(QStringList{QAccessibleActionInterface::pressAction()},
-                  child->actionInterface()->actionNames());
+        if (!exit) {
+          EXPECT_EQ(QStringList{QAccessibleActionInterface::pressAction()},
+                    child->actionInterface()->actionNames());
+        }
         EXPECT_FALSE(child->text(QAccessible::Description).isEmpty());
       }
-      // The Exit hotspots act only on a panel, and none shows at first.
-      const bool exit = name.startsWith(QStringLiteral("exit panel"));
-      EXPECT_EQ(row.shownAtStart && !exit, !child->state().invisible);
+      EXPECT_EQ(row.shownAtStart, !child->state().invisible);
     }
     // The calculator also lists its status line, through which results are announced.
     EXPECT_EQ(listed + statusLines, iface->childCount());
@@ -225,7 +231,7 @@ struct Zone {
 };
 
 // The lines Orca 43's flat review reads from a window, by its own rules (flat_review.py):
-// every shown child reads its text, placed by the box around its characters, or else its
+// every shown child with room reads its text, placed by the box around its characters, or else its
 // name, placed by its rectangle; pieces sorted by their tops join the line of the piece
 // before when the two overlap in height and their middles lie within 5 pixels; a line reads
 // its pieces left to right.
@@ -233,7 +239,7 @@ QStringList FlatReviewLines(QAccessibleInterface* window) {
   std::vector<Zone> zones;
   for (int i = 0; i < window->childCount(); ++i) {
     QAccessibleInterface* child = window->child(i);
-    if (child->state().invisible) continue;
+    if (child->state().invisible || child->rect().isEmpty()) continue;
     Zone zone{child->rect(), child->text(QAccessible::Name)};
     if (QAccessibleTextInterface* text = child->textInterface();
         text && text->text(0, text->characterCount()).contains(QRegularExpression("\\w"))) {
@@ -303,16 +309,18 @@ TEST_F(AccessibilityTest, FlatReviewReadsTheBodyThenTheControlPanel) {
   EXPECT_TRUE(withAbout.contains("exit panel exit panel, right part"));
 }
 
-// Orca clicks a reviewed key at its first character: that lies inside the key.
+// Orca clicks a reviewed key in the middle of its first character's extents, which Qt's
+// bridge gives as the box around the first two characters: that lies inside the key.
 TEST_F(AccessibilityTest, ReviewedKeysAreClickedInside) {
   Start();
   for (int i = 0; i < Main()->childCount(); ++i) {
     QAccessibleInterface* child = Main()->child(i);
-    if (child->role() != QAccessible::Button || child->state().invisible) continue;
+    if (child->role() != QAccessible::Button || child->rect().isEmpty()) continue;
     SCOPED_TRACE(child->text(QAccessible::Name).toStdString());
     QAccessibleTextInterface* text = child->textInterface();
     ASSERT_NE(nullptr, text);
-    EXPECT_TRUE(child->rect().contains(text->characterRect(0).center()));
+    const QRect clicked = text->characterRect(0) | text->characterRect(1);
+    EXPECT_TRUE(child->rect().contains(clicked.center()));
   }
 }
 
