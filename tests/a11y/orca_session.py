@@ -181,10 +181,17 @@ class Session:
         return lambda: xdotool("keydown", "Insert", "key", key, "keyup", "Insert")
 
 
+# Orca's flat review keys on the keypad, given as the keys they are with Num Lock off: should a
+# key reach the program instead of Orca (Qt hands a key on when the screen reader has not
+# answered in time, as under load), it types nothing.
+TOP, NEXT_LINE, BOTTOM = "KP_Home", "KP_Page_Up", "KP_Page_Up"
+# What Orca echoes for those keys before it reads the line.
+KEY_ECHOES = ("home", "page up")
+
+
 def review_line(session, what, key):
     """A flat review command that reads a line; returns the line as heard."""
-    # Orca first echoes the keypad key ("num lock on", "9"), then reads the line.
-    said = session.step(what, key, lambda said: said and said[-1] not in ("num lock on", "9"))
+    said = session.step(what, key, lambda said: said and said[-1] not in KEY_ECHOES)
     return words(said[-1])
 
 
@@ -221,13 +228,13 @@ def main():
     session.window = shown_window(other_than=splash)
 
     print("flat review reads the calculator's keys, then the control panel; no Exit")
-    session.step("flat review: top line", session.orca_command("KP_7"),
+    session.step("flat review: top line", session.orca_command(TOP),
                  lambda said: said[-1:] == ["blank"])
-    heard = [review_line(session, "flat review: next line", session.keys("KP_9"))
+    heard = [review_line(session, "flat review: next line", session.keys(NEXT_LINE))
              for _ in FACE_LINES]
     if heard != FACE_LINES:
         fail("flat review read the lines %s" % heard)
-    said = session.step("flat review: past the last line", session.keys("KP_9"),
+    said = session.step("flat review: past the last line", session.keys(NEXT_LINE),
                         lambda said: True)
     if any("exit" in utterance for utterance in said):
         fail("flat review offered Exit with no panel shown: %s" % said)
@@ -255,7 +262,7 @@ def main():
 
     print("with a panel shown, flat review offers Exit")
     session.step("click tips", session.press("tips"), lambda said: True)
-    session.step("flat review: last line", session.orca_command("KP_9"),
+    session.step("flat review: last line", session.orca_command(BOTTOM),
                  lambda said: said[-1:] == ["exit panel exit panel, right part"])
     session.step("leave flat review", session.keys("KP_Subtract"), lambda said: True)
     session.step("click clear entry", session.press("clear entry"),
@@ -266,10 +273,11 @@ def main():
                  lambda said: "12.5" in said)
 
     print("flat review reads the display and the face, and presses keys")
-    session.step("flat review: top line", session.orca_command("KP_7"),
+    session.step("flat review: top line", session.orca_command(TOP),
                  lambda said: said[-1:] == ["12.5"])
     for _ in range(len(FACE_LINES)):
-        if review_line(session, "flat review: next line", session.keys("KP_9")) == "7 8 9 times":
+        line = review_line(session, "flat review: next line", session.keys(NEXT_LINE))
+        if line == "7 8 9 times":
             break
     else:
         fail("no flat review line reads the key pad's top row, 7 8 9 times, alone")
