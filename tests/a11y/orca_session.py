@@ -122,14 +122,18 @@ def xdotool(*args):
                           capture_output=True, text=True).stdout.strip()
 
 
+def shown_windows():
+    """The ids of the shown windows titled Form1, as the window manager sees them now."""
+    return subprocess.run(["timeout", "10", "xdotool", "search", "--onlyvisible", "--name",
+                           "^Form1$"], capture_output=True, text=True).stdout.split()
+
+
 def shown_window(other_than=None):
     """The id of a shown window titled Form1 other than `other_than`, waited for: the window
     manager may show and activate it a moment after Orca has announced it."""
     deadline = time.monotonic() + STEP_SECONDS
     while time.monotonic() < deadline:
-        found = subprocess.run(["timeout", "10", "xdotool", "search", "--onlyvisible", "--name",
-                                "^Form1$"], capture_output=True, text=True).stdout.split()
-        found = [window for window in found if window != other_than]
+        found = [window for window in shown_windows() if window != other_than]
         if len(found) == 1:
             return found[0]
         time.sleep(0.2)
@@ -208,22 +212,22 @@ def main():
     orca.wait_for("the splash window's name", lambda said: words(said) == "Quillix frame")
     orca.wait_quiet()
     # A click that comes while the new window is still settling in may be lost; Start is
-    # clicked again only while the splash window still shows.
+    # clicked again only while the splash window still shows. The click is taken when the
+    # splash window goes.
     for _ in range(3):
         orca.mark()
         session.click(START)()
-        deadline = time.monotonic() + STEP_SECONDS / 2
-        while time.monotonic() < deadline and "Quillix calculator frame" not in [
-                words(utterance) for utterance in orca.said_since_mark()]:
+        deadline = time.monotonic() + STEP_SECONDS
+        while time.monotonic() < deadline and session.window in shown_windows():
             time.sleep(0.2)
-        if "Quillix calculator frame" in [words(u) for u in orca.wait_quiet()]:
+        if session.window not in shown_windows():
             break
-        shown = xdotool("search", "--onlyvisible", "--name", "^Form1$").split()
-        if session.window not in shown:
-            fail("the splash window went, and Orca said %s" % orca.said_since_mark())
         print("  click start was lost; again")
     else:
         fail("Start never opened the calculator")
+    orca.wait_for("the calculator window's name",
+                  lambda said: words(said) == "Quillix calculator frame")
+    orca.wait_quiet()
     print("  %-34s -> %s" % ("click start", orca.said_since_mark()))
     session.window = shown_window(other_than=splash)
 
