@@ -357,7 +357,7 @@ TEST_F(AccessibilityTest, DisplayPublishesItsText) {
   EXPECT_EQ(QString(), Display()->textInterface()->text(1, -1));
 
   Press(Main(), "on off");
-  EXPECT_EQ(QString(), program_.main()->controls().Label(face::kDigital).text());
+  EXPECT_EQ(QString(), program_.main()->digital().text());
 }
 
 // An empty display reads "blank" and one switched off "display off", in flat review and under

@@ -108,7 +108,7 @@ TEST_P(QuitQuestionDismissed, AnswersNo) {
   EXPECT_EQ(0, end.calls);
   EXPECT_EQ(nullptr, QApplication::activeModalWidget());
   EXPECT_TRUE(main.form().isVisible());
-  EXPECT_EQ(QString("42"), main.controls().Label(face::kDigital).text());
+  EXPECT_EQ(QString("42"), main.digital().text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, QuitQuestionDismissed,
