@@ -75,6 +75,20 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
     return QAccessible::Client;
   }
 
+  // A label read while hidden is presented as shown, where it would be.
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (ReadWhileHidden()) state.invisible = false;
+    return state;
+  }
+  // A control withheld takes no room and offers no action. Its state stays as it was: a
+  // screen reader keeps the visible state it first read, and Qt has no event to change it.
+  QRect rect() const override {
+    if (!control_->offered()) return {};
+    if (!ReadWhileHidden()) return QAccessibleWidget::rect();
+    return {widget()->mapToGlobal(QPoint(0, 0)), widget()->size()};
+  }
+
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && Label() && widget()->accessibleName().isEmpty()) {
       return Label()->text();
@@ -90,12 +104,12 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
   }
 
   QStringList actionNames() const override {
-    if (Kind() == AccessibleKind::PushButton) return {pressAction()};
+    if (Kind() == AccessibleKind::PushButton && control_->offered()) return {pressAction()};
     return {};
   }
 
   void doAction(const QString& actionName) override {
-    if (Kind() != AccessibleKind::PushButton || actionName != pressAction()) return;
+    if (!actionNames().contains(actionName)) return;
     Control* control = control_;
     if (control->IsBlockedByModal()) return;  // as a mouse click would be, until it closes
     QMetaObject::invokeMethod(
@@ -124,14 +138,14 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
   int characterCount() const override { return static_cast<int>(Text().size()); }
   // Screen coordinates, as the interface wants them.
   QRect characterRect(int offset) const override {
-    if (!widget()->isVisible()) return {};
+    if (!control_->offered() || (!widget()->isVisible() && !ReadWhileHidden())) return {};
     const QRect box = CharacterBox(offset);
     return box.isEmpty() ? QRect() : box.translated(widget()->mapToGlobal(QPoint(0, 0)));
   }
   int offsetAtPoint(const QPoint& screenPoint) const override {
-    if (!widget()->isVisible()) return -1;
+    if (!widget()->isVisible() && !ReadWhileHidden()) return -1;
     const QPoint point = widget()->mapFromGlobal(screenPoint);
-    if (Label()) return static_cast<int>(Label()->OffsetAt(point));
+    if (Label()) return static_cast<int>(Label()->ReadOffsetAt(point));
     for (int offset = 0; offset < characterCount(); ++offset) {
       if (CharacterBox(offset).contains(point)) return offset;
     }
@@ -157,19 +171,31 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
   bool ReadsName() const {
     return Kind() == AccessibleKind::PushButton && control_->readingRow() >= 0;
   }
+  // A hidden label that still reads, in a shown window.
+  bool ReadWhileHidden() const {
+    return Label() && Label()->ReadWhileHidden() && widget()->isHidden() &&
+           widget()->parentWidget() && widget()->parentWidget()->isVisible();
+  }
+  // A name read as text ends in two blanks: the last lies on the row that orders the name's
+  // line. Qt's bridge gives a character's extents as the box around it and the character
+  // after it, so the first blank stays on the reading row with the name, and a click in the
+  // middle of the first character's extents lands inside the button.
   QString Text() const {
-    if (Label()) return Label()->text();
-    return ReadsName() ? widget()->accessibleName() : QString();
+    if (Label()) return Label()->ReadText();
+    return ReadsName() ? widget()->accessibleName() + QStringLiteral("  ") : QString();
   }
   // In the control's coordinates: where a label draws the character, or for a name read as
-  // text, the character's share of the button's width on its reading row.
+  // text, the character's share of the button's width on its reading row, and the last
+  // blank's across the button on its order row.
   QRect CharacterBox(int offset) const {
-    if (Label()) return Label()->CharacterRect(offset);
+    if (Label()) return Label()->ReadCharacterRect(offset);
     const int count = characterCount();
     if (!ReadsName() || offset < 0 || offset >= count) return {};
     const int width = widget()->width();
-    const int left = offset * width / count;
-    const int right = std::max(left + 1, (offset + 1) * width / count);
+    if (offset == count - 1) return {0, control_->orderRow(), width, 1};
+    const int named = count - 1;
+    const int left = offset * width / named;
+    const int right = std::max(left + 1, (offset + 1) * width / named);
     return {left, control_->readingRow(), right - left, 1};
   }
 };

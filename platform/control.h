@@ -48,9 +48,18 @@ class Control : public QWidget {
   void SetAccessibleKind(AccessibleKind kind) { accessibleKind_ = kind; }
   AccessibleKind accessibleKind() const { return accessibleKind_; }
   // The pixel row, in the control's coordinates, on which assistive technology reads a push
-  // button's name as text, or -1 for none (see accessibility.h).
-  void SetReadingRow(int row) { readingRow_ = row; }
+  // button's name as text, or -1 for none, and the row of the blank after the name, which
+  // places the name among the window's lines (see accessibility.h).
+  void SetReadingRows(int row, int orderRow) {
+    readingRow_ = row;
+    orderRow_ = orderRow;
+  }
   int readingRow() const { return readingRow_; }
+  int orderRow() const { return orderRow_; }
+  // Whether assistive technology is offered the control now. A control that does something
+  // only in some states (an Exit hotspot while no panel shows) is withheld meanwhile.
+  void SetOffered(bool offered);
+  bool offered() const { return offered_; }
 
   // The pointer shown over the control, set as the cursor when the mouse first enters it, and
   // again once the control's tooltip is up.
@@ -80,6 +89,8 @@ class Control : public QWidget {
   bool pointerInside_ = false;
   AccessibleKind accessibleKind_ = AccessibleKind::Decoration;
   int readingRow_ = -1;
+  int orderRow_ = -1;
+  bool offered_ = true;
   std::shared_ptr<const IconPointer> pointer_;
 };
 

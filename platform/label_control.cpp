@@ -4,7 +4,7 @@
 
 #include <QAccessible>
 #include <QPainter>
-#include <utility>
+#include <algorithm>
 
 namespace quillix::platform {
 
@@ -47,10 +47,11 @@ LabelControl::LabelControl(QWidget* parent, TextLayout layout)
 
 void LabelControl::SetText(const QString& text) {
   if (text == text_) return;
-  const QString before = std::exchange(text_, text);
+  const QString before = ReadText();
+  text_ = text;
   fitted_.Forget();
   update();
-  NotifyTextChanged(this, before, text_);
+  NotifyTextChanged(this, before, ReadText());
 }
 
 void LabelControl::SetFill(std::optional<QColor> fill) {
@@ -123,6 +124,48 @@ qsizetype LabelControl::OffsetAt(QPoint point) const {
     if (CharacterRect(offset).contains(point)) return offset;
   }
   return -1;
+}
+
+void LabelControl::SetStandIns(const QString& whenEmpty, const QString& whenHidden) {
+  standInEmpty_ = whenEmpty;
+  standInHidden_ = whenHidden;
+}
+
+QString LabelControl::ReadText() const {
+  if (isHidden() && ReadWhileHidden()) return standInHidden_;
+  return text_.isEmpty() ? standInEmpty_ : text_;
+}
+
+QRect LabelControl::ReadCharacterRect(qsizetype offset) const {
+  const bool standIn = (isHidden() && ReadWhileHidden()) || text_.isEmpty();
+  if (!standIn) return CharacterRect(offset);
+  const QString read = ReadText();
+  if (offset < 0 || offset >= read.size()) return {};
+  const QRect area = TextArea();
+  const int height = QFontMetrics(font()).height();
+  const auto edge = [&](qsizetype at) {
+    return area.left() + static_cast<int>(at * area.width() / read.size());
+  };
+  return {edge(offset), area.top() + (area.height() - height) / 2,
+          std::max(1, edge(offset + 1) - edge(offset)), height};
+}
+
+qsizetype LabelControl::ReadOffsetAt(QPoint point) const {
+  if (!text_.isEmpty() && !(isHidden() && ReadWhileHidden())) return OffsetAt(point);
+  for (qsizetype offset = 0; offset < ReadText().size(); ++offset) {
+    if (ReadCharacterRect(offset).contains(point)) return offset;
+  }
+  return -1;
+}
+
+void LabelControl::setVisible(bool visible) {
+  const bool wasHidden = isHidden();
+  Control::setVisible(visible);
+  // Qt has just told assistive technology that the label went; one read while hidden stays.
+  if (!visible && !wasHidden && ReadWhileHidden() && QAccessible::isActive()) {
+    QAccessibleEvent stays(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&stays);
+  }
 }
 
 void LabelControl::paintEvent(QPaintEvent*) {

@@ -48,6 +48,21 @@ class LabelControl : public Control {
   // The offset of the character drawn at `point` (label coordinates), or -1.
   qsizetype OffsetAt(QPoint point) const;
 
+  // What assistive technology reads in place of the text while the label shows none: when its
+  // text is empty, and while it is hidden. An empty stand-in (the default) reads nothing then,
+  // and a hidden label without one is left out, as hidden controls are.
+  void SetStandIns(const QString& whenEmpty, const QString& whenHidden);
+  bool ReadWhileHidden() const { return !standInHidden_.isEmpty(); }
+  // What assistive technology reads now: the text, or a stand-in.
+  QString ReadText() const;
+  // Where the character at `offset` of ReadText() is, in the label's coordinates: where it is
+  // drawn, or for a stand-in its share of the label's width at the height a text is drawn.
+  QRect ReadCharacterRect(qsizetype offset) const;
+  // The offset in ReadText() of the character at `point` (label coordinates), or -1.
+  qsizetype ReadOffsetAt(QPoint point) const;
+
+  void setVisible(bool visible) override;
+
   // The smallest pixel size a FitRight label shrinks to before it cuts the text.
   static constexpr int kSmallestPixelSize = 7;
 
@@ -64,6 +79,8 @@ class LabelControl : public Control {
   mutable FittedLine fitted_{kSmallestPixelSize};
   std::optional<QColor> fill_;
   QColor textColour_;
+  QString standInEmpty_;
+  QString standInHidden_;
 };
 
 // The text with every run of two or more spaces replaced by a line break.

@@ -79,7 +79,7 @@ ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries)
 
   // One pointer of each shape, decoded when the mouse first reaches a control showing it.
   std::map<PointerShape, std::shared_ptr<const platform::IconPointer>> pointers;
-  // The reading row of each push button (see face_reading.h), -1 for the other controls.
+  // The reading places of the push buttons (see face_reading.h), -1 for the other controls.
   std::vector<Rect> buttons;
   std::vector<std::size_t> buttonIndex;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -89,15 +89,15 @@ ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries)
       buttonIndex.push_back(i);
     }
   }
-  const std::vector<int> buttonRows = ReadingRows(buttons);
-  std::vector<int> readingRows(entries.size(), -1);
-  for (std::size_t k = 0; k < buttonRows.size(); ++k) readingRows[buttonIndex[k]] = buttonRows[k];
+  const std::vector<ReadingPlace> buttonPlaces = ReadingPlaces(buttons);
+  std::vector<ReadingPlace> places(entries.size(), {-1, -1});
+  for (std::size_t k = 0; k < buttonPlaces.size(); ++k) places[buttonIndex[k]] = buttonPlaces[k];
   // Qt stacks later siblings above earlier ones: create the bottom-most control first.
   for (std::size_t i = entries.size(); i-- > 0;) {
     const ControlLook& row = *entries[i].look;
     platform::Control* control = std::visit(ControlMaker{form, buttonFont}, row.kind);
     control->SetAccessibleKind(AccessibleKindOf(row, entries[i].acts));
-    control->SetReadingRow(readingRows[i]);
+    control->SetReadingRows(places[i].row, places[i].orderRow);
     control->setObjectName(ToQString(row.name));
     control->setGeometry(row.rect.x, row.rect.y, row.rect.w, row.rect.h);
     if (!row.accessibleName.empty()) control->setAccessibleName(ToQString(row.accessibleName));

@@ -14,14 +14,17 @@ namespace {
 constexpr int kBodyLeft = 187;
 constexpr int kBodyRight = 392;
 
-int AreaOf(const Rect& rect) {
+// The areas in the order they are read.
+enum class Area { Body, ControlPanel, PanelSide };
+
+Area AreaOf(const Rect& rect) {
   const int centre = rect.x + rect.w / 2;
-  if (centre < kBodyLeft) return 0;
-  return centre < kBodyRight ? 1 : 2;
+  if (centre < kBodyLeft) return Area::ControlPanel;
+  return centre < kBodyRight ? Area::Body : Area::PanelSide;
 }
 
 struct Line {
-  int area;
+  Area area;
   int top;  // the rows that all its controls cover: top to bottom - 1
   int bottom;
   std::vector<std::size_t> members;
@@ -29,11 +32,11 @@ struct Line {
 
 }  // namespace
 
-std::vector<int> ReadingRows(std::span<const Rect> buttons) {
+std::vector<ReadingPlace> ReadingPlaces(std::span<const Rect> buttons) {
   std::vector<Line> lines;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const Rect& rect = buttons[i];
-    const int area = AreaOf(rect);
+    const Area area = AreaOf(rect);
     auto joins = [&](const Line& line) {
       const int overlap = std::min(line.bottom, rect.y + rect.h) - std::max(line.top, rect.y);
       return line.area == area && 2 * overlap > std::min(rect.h, line.bottom - line.top);
@@ -47,17 +50,33 @@ std::vector<int> ReadingRows(std::span<const Rect> buttons) {
     }
   }
 
+  // Each line's own row: lines of different areas at one height must not run together.
   std::stable_sort(lines.begin(), lines.end(),
                    [](const Line& a, const Line& b) { return a.top < b.top; });
-  std::vector<int> rows(buttons.size(), -1);
+  std::vector<int> rowOf(lines.size());
   std::set<int> taken;
-  for (const Line& line : lines) {
-    int row = line.top;
-    while (taken.contains(row) && row + 1 < line.bottom) ++row;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    int row = lines[k].top;
+    while (taken.contains(row) && row + 1 < lines[k].bottom) ++row;
     taken.insert(row);
-    for (std::size_t i : line.members) rows[i] = row - buttons[i].y;
+    rowOf[k] = row;
   }
-  return rows;
+
+  std::vector<std::size_t> order(lines.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(), [&lines](std::size_t a, std::size_t b) {
+    return lines[a].area < lines[b].area;
+  });
+  std::vector<ReadingPlace> places(buttons.size(), {-1, -1});
+  const int firstTop = order.empty() ? 0 : lines[order.front()].top;
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    const std::size_t k = order[n];
+    const int orderRow = firstTop + static_cast<int>(n);
+    for (std::size_t i : lines[k].members) {
+      places[i] = {rowOf[k] - buttons[i].y, orderRow - buttons[i].y};
+    }
+  }
+  return places;
 }
 
 }  // namespace quillix

@@ -25,11 +25,15 @@ std::optional<KeyId> KeyForCharacter(char32_t code) {
   return std::nullopt;
 }
 
+// What a screen reader says for an empty display, and for one switched off.
+const QString kSpokenBlank = QStringLiteral("blank");
+const QString kSpokenOff = QStringLiteral("display off");
+
 // What a screen reader says for the display: its text, or a word for what a sighted user
 // sees instead.
 QString SpokenDisplay(const Display& display) {
-  if (!display.visible) return QStringLiteral("display off");
-  if (display.text.empty()) return QStringLiteral("blank");
+  if (!display.visible) return kSpokenOff;
+  if (display.text.empty()) return kSpokenBlank;
   QString text = DisplayToolTip(QString::fromStdString(display.text));
   // A speech synthesiser reads "12." as a number, as if the point were not there.
   if (text.endsWith('.')) text.replace(text.size() - 1, 1, QStringLiteral(" point"));
@@ -73,6 +77,8 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
   aboutPanel_ = &controls_->At(IndexNamed(face::FaceTable, face::kAboutPanel));
   logo_ = &controls_->At(IndexNamed(face::FaceTable, face::kLogo));
   aboutText_ = &controls_->At(IndexNamed(face::FaceTable, face::kAboutText));
+  digital_->SetStandIns(kSpokenBlank, kSpokenOff);  // reviewed as it is announced
+  OfferExits(false);
 
   auto* copy = new QAction(QStringLiteral("Copy"), digital_);
   QObject::connect(copy, &QAction::triggered, digital_, [this] { CopyDisplay(); });
@@ -161,13 +167,21 @@ void MainWindow::ChooseFont() {
   RepaintDisplay();
 }
 
+void MainWindow::OfferExits(bool offered) {
+  for (const MainRow& row : controls_->table()) {
+    if (row.OwnAction() == MainAction::ExitPanel) controls_->Of(row).SetOffered(offered);
+  }
+}
+
 void MainWindow::HideOverlays() {
+  OfferExits(false);
   for (platform::Control* overlay : overlays_) overlay->hide();
 }
 
 void MainWindow::ShowNextTip() {
   HideOverlays();
   tipPanel_->show();
+  OfferExits(true);
   if (tipIndex_ >= std::ssize(tips_)) tipIndex_ = 0;
   tips_[static_cast<std::size_t>(tipIndex_)]->show();
   ++tipIndex_;
@@ -176,6 +190,7 @@ void MainWindow::ShowNextTip() {
 void MainWindow::ShowAbout() {
   HideOverlays();
   aboutPanel_->show();
+  OfferExits(true);
   logo_->show();
   aboutText_->show();
 }

@@ -52,6 +52,8 @@ class MainWindow {
   void ShowNextTip();
   void ShowAbout();
   void HideOverlays();
+  // The Exit hotspots act only while a panel shows; assistive technology is offered them then.
+  void OfferExits(bool offered);
 
   platform::Dialogs& dialogs_;
   platform::ProgramEnd& programEnd_;

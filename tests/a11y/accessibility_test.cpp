@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <map>
@@ -93,16 +94,24 @@ TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
           ChildNamed(iface, button ? QAccessible::Button : QAccessible::StaticText, name);
       ASSERT_NE(nullptr, child);
       EXPECT_EQ(iface, child->parent());
+      // The Exit hotspots act only on a panel, and none shows at first: they take no room and
+      // offer no action until one does.
+      const bool exit = name.startsWith(QStringLiteral("exit panel"));
       // Qt gives a hidden widget no rectangle.
-      if (row.shownAtStart) {
+      if (exit) {
+        EXPECT_TRUE(child->rect().isEmpty());
+        EXPECT_TRUE(child->actionInterface()->actionNames().isEmpty());
+      } else if (row.shownAtStart) {
         EXPECT_EQ(QRect(row.rect.x, row.rect.y, row.rect.w, row.rect.h),
                   child->rect().translated(-origin));
       }
       if (button) {
         EXPECT_FALSE(buttonNames.contains(name)) << "name used twice";
         buttonNames.insert(name);
-        EXPECT_EQ(QStringList{QAccessibleActionInterface::pressAction()},
-                  child->actionInterface()->actionNames());
+        if (!exit) {
+          EXPECT_EQ(QStringList{QAccessibleActionInterface::pressAction()},
+                    child->actionInterface()->actionNames());
+        }
         EXPECT_FALSE(child->text(QAccessible::Description).isEmpty());
       }
       EXPECT_EQ(row.shownAtStart, !child->state().invisible);
@@ -174,34 +183,145 @@ TEST_F(AccessibilityTest, DisplayCharactersHaveTheirPlaces) {
   EXPECT_EQ(-1, text->offsetAtPoint(display.topLeft()));
 }
 
-// Flat review reads a line from the texts whose characters lie at one height. Each row of
-// each area of the face is one such line, and no line joins two areas.
-TEST_F(AccessibilityTest, FlatReviewLinesFollowTheFacesAreas) {
+// The display's rectangle in the calculator window's client area.
+const QRect kDisplay(200, 56, 177, 33);
+
+// The client-area columns where `after` differs from `before`, two pictures of the display.
+std::pair<int, int> InkColumns(const QImage& before, const QImage& after) {
+  int first = after.width();
+  int last = -1;
+  for (int y = 0; y < after.height(); ++y) {
+    for (int x = 0; x < after.width(); ++x) {
+      if (after.pixel(x, y) != before.pixel(x, y)) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {kDisplay.left() + first, kDisplay.left() + last};
+}
+
+// Flat review, mouse review and magnifiers find a character by its box: the boxes lie where
+// the number is drawn, at the display's right edge.
+TEST_F(AccessibilityTest, DisplayCharactersAreWhereTheyAreDrawn) {
   Start();
-  std::map<int, QSet<QString>> lines;  // by the height of the names' characters
+  QWidget& window = program_.main()->form();
+  const QImage empty = window.grab(kDisplay).toImage();
+  for (const char* key : {"1", "2", "point", "5"}) Press(Main(), key);
+  QAccessibleTextInterface* text = Display()->textInterface();
+  ASSERT_EQ(4, text->characterCount());
+  const QPoint origin = Main()->rect().topLeft();  // of the client area, on the screen
+  const QRect first = text->characterRect(0).translated(-origin);
+  const QRect last = text->characterRect(3).translated(-origin);
+  // The display spans the client area's columns 200 to 376.
+  EXPECT_GE(last.right(), 372);
+  EXPECT_LE(last.right(), 376);
+  const auto [inkLeft, inkRight] = InkColumns(empty, window.grab(kDisplay).toImage());
+  EXPECT_LE(first.left(), inkLeft);
+  EXPECT_GE(first.right() + 1, inkLeft);
+  EXPECT_GE(last.right() + 1, inkRight);
+  EXPECT_LE(last.left(), inkRight);
+  // Mouse review over the 5 finds the 5.
+  EXPECT_EQ(3, text->offsetAtPoint(origin + QPoint(inkRight, 72)));
+}
+
+// A piece of a flat review line: what one object reads, and where.
+struct Zone {
+  QRect box;
+  QString text;
+};
+
+// The lines Orca 43's flat review reads from a window, by its own rules (flat_review.py):
+// every shown child with room reads its text, placed by the box around its characters, or else its
+// name, placed by its rectangle; pieces sorted by their tops join the line of the piece
+// before when the two overlap in height and their middles lie within 5 pixels; a line reads
+// its pieces left to right.
+QStringList FlatReviewLines(QAccessibleInterface* window) {
+  std::vector<Zone> zones;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (child->state().invisible || child->rect().isEmpty()) continue;
+    Zone zone{child->rect(), child->text(QAccessible::Name)};
+    if (QAccessibleTextInterface* text = child->textInterface();
+        text && text->text(0, text->characterCount()).contains(QRegularExpression("\\w"))) {
+      QRect box;
+      for (int c = 0; c < text->characterCount(); ++c) box |= text->characterRect(c);
+      if (!box.isEmpty()) zone = {box, text->text(0, text->characterCount())};
+    }
+    zones.push_back(zone);
+  }
+  std::stable_sort(zones.begin(), zones.end(),
+                   [](const Zone& a, const Zone& b) { return a.box.top() < b.box.top(); });
+  const auto sameLine = [](const QRect& a, const QRect& b) {
+    const int overlap = std::min(a.bottom(), b.bottom()) + 1 - std::max(a.top(), b.top());
+    return overlap > 0 && std::abs((a.top() + a.bottom()) - (b.top() + b.bottom())) <= 10;
+  };
+  std::vector<std::vector<Zone>> lines;
+  for (const Zone& zone : zones) {
+    if (lines.empty() || !sameLine(lines.back().back().box, zone.box)) lines.emplace_back();
+    lines.back().push_back(zone);
+  }
+  QStringList read;
+  for (std::vector<Zone>& line : lines) {
+    std::stable_sort(line.begin(), line.end(),
+                     [](const Zone& a, const Zone& b) { return a.box.left() < b.box.left(); });
+    QStringList words;
+    for (const Zone& zone : line) words << zone.text.simplified();
+    read << words.join(' ');
+  }
+  return read;
+}
+
+// The calculator's own keys, top to bottom, then the control panel's.
+const QStringList kFaceLines = {
+    "on off clear entry recall X recall Y quit",
+    "sine cosine tangent",
+    "natural logarithm e to the x x to the power y",
+    "logarithm base 10 tenth power reciprocal",
+    "arctangent store X store Y",
+    "7 8 9 times",
+    "4 5 6 minus",
+    "1 2 3 plus",
+    "0 point divide equals",
+    "close factorial",
+    "display colour integer to binary",
+    "clear entry, control panel integer to octal",
+    "tips integer to hexadecimal",
+    "about binary to integer",
+};
+
+// Flat review reads the display, the calculator's keys as one block and the control panel as
+// another, a row of keys to a line; the Exit hotspots only while a panel shows.
+TEST_F(AccessibilityTest, FlatReviewReadsTheBodyThenTheControlPanel) {
+  Start();
+  EXPECT_EQ(QStringList{"blank"} + kFaceLines, FlatReviewLines(Main()));
+  for (const char* key : {"1", "2", "point", "5"}) Press(Main(), key);
+  EXPECT_EQ(QStringList{"12.5"} + kFaceLines, FlatReviewLines(Main()));
+
+  Press(Main(), "tips");
+  const QStringList withTip = QStringList{ToQString(face::kFirstTipText).simplified(), "12.5"} +
+                              kFaceLines + QStringList{"exit panel exit panel, right part"};
+  EXPECT_EQ(withTip, FlatReviewLines(Main()));
+  Press(Main(), "exit panel");
+  EXPECT_EQ(QStringList{"12.5"} + kFaceLines, FlatReviewLines(Main()));
+  Press(Main(), "about");
+  const QStringList withAbout = FlatReviewLines(Main());
+  EXPECT_EQ(QStringList{"12.5"} + kFaceLines, withAbout.mid(0, 15));
+  EXPECT_TRUE(withAbout.contains("exit panel exit panel, right part"));
+}
+
+// Orca clicks a reviewed key in the middle of its first character's extents, which Qt's
+// bridge gives as the box around the first two characters: that lies inside the key.
+TEST_F(AccessibilityTest, ReviewedKeysAreClickedInside) {
+  Start();
   for (int i = 0; i < Main()->childCount(); ++i) {
     QAccessibleInterface* child = Main()->child(i);
-    if (child->role() != QAccessible::Button || child->state().invisible) continue;
+    if (child->role() != QAccessible::Button || child->rect().isEmpty()) continue;
+    SCOPED_TRACE(child->text(QAccessible::Name).toStdString());
     QAccessibleTextInterface* text = child->textInterface();
-    ASSERT_NE(nullptr, text) << child->text(QAccessible::Name).toStdString();
-    const QRect first = text->characterRect(0);
-    EXPECT_TRUE(child->rect().contains(first.center()));  // a click there reaches the button
-    EXPECT_EQ(first.y(), text->characterRect(text->characterCount() - 1).y());
-    lines[first.y()].insert(child->text(QAccessible::Name));
-  }
-  QList<QSet<QString>> read;
-  for (const auto& [height, names] : lines) read.append(names);
-  for (const QSet<QString>& line : {
-           QSet<QString>{"on off", "clear entry", "recall X", "recall Y", "quit"},
-           QSet<QString>{"sine", "cosine", "tangent"},
-           QSet<QString>{"close", "factorial"},
-           QSet<QString>{"arctangent", "store X", "store Y"},
-           QSet<QString>{"clear entry, control panel", "integer to octal"},
-           QSet<QString>{"7", "8", "9", "times"},
-           QSet<QString>{"4", "5", "6", "minus"},
-           QSet<QString>{"0", "point", "divide", "equals"},
-       }) {
-    EXPECT_TRUE(read.contains(line)) << QStringList(line.values()).join(", ").toStdString();
+    ASSERT_NE(nullptr, text);
+    const QRect clicked = text->characterRect(0) | text->characterRect(1);
+    EXPECT_TRUE(child->rect().contains(clicked.center()));
   }
 }
 
@@ -212,7 +332,7 @@ TEST_F(AccessibilityTest, PressClicksOnceTheEventLoopRuns) {
   QAccessibleInterface* seven = ChildNamed(Main(), QAccessible::Button, QStringLiteral("7"));
   ASSERT_NE(nullptr, seven);
   seven->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(QString(), DisplayText());
+  EXPECT_EQ(QString("blank"), DisplayText());
   QCoreApplication::processEvents();
   EXPECT_EQ(QString("7"), DisplayText());
 
@@ -238,7 +358,32 @@ TEST_F(AccessibilityTest, DisplayPublishesItsText) {
   EXPECT_EQ(QString(), Display()->textInterface()->text(1, -1));
 
   Press(Main(), "on off");
-  EXPECT_TRUE(Display()->state().invisible);
+  EXPECT_EQ(QString(), program_.main()->digital().text());
+}
+
+// An empty display reads "blank" and one switched off "display off", in flat review and under
+// the mouse, as the announcements say.
+TEST_F(AccessibilityTest, DisplayReadsBlankAndOff) {
+  Start();
+  const QPoint origin = Main()->rect().topLeft();
+  // Mouse review over the middle of the display finds the word.
+  const auto readUnderPointer = [&] {
+    QAccessibleTextInterface* text = Display()->textInterface();
+    const int at = text->offsetAtPoint(origin + QPoint(288, 72));
+    EXPECT_TRUE(kDisplay.contains(text->characterRect(at).translated(-origin)));
+    return text->text(at, at + 1);
+  };
+  EXPECT_EQ(QString("blank"), DisplayText());
+  EXPECT_EQ(QString("a"), readUnderPointer());
+  EXPECT_FALSE(Display()->state().invisible);
+  Press(Main(), "on off");
+  EXPECT_EQ(QString("display off"), DisplayText());
+  EXPECT_EQ(QString("a"), readUnderPointer());
+  EXPECT_FALSE(Display()->state().invisible);
+  EXPECT_EQ(kDisplay, Display()->rect().translated(-origin));
+  Press(Main(), "on off");
+  Press(Main(), "7");
+  EXPECT_EQ(QString("7"), DisplayText());
 }
 
 // A panel text is readable while shown and marked invisible otherwise.

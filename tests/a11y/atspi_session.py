@@ -121,9 +121,10 @@ def extents_in(window, node):
     return [box.x - frame.x, box.y - frame.y, box.width, box.height]
 
 
-def check_buttons(window, expected):
+def check_buttons(window, expected, withheld=()):
     """Every acting control is a push button named and placed as its table says, with a
-    Press action; no two share a name; nothing but buttons and labels is listed."""
+    Press action, except those `withheld`, which take no room and offer no action; no two
+    share a name; nothing but buttons and labels is listed."""
     buttons = {}
     for child in children(window):
         role = child.get_role()
@@ -139,6 +140,12 @@ def check_buttons(window, expected):
         fail("push buttons %s, expected %s" % (sorted(buttons), sorted(wanted)))
     for control in expected:
         button = buttons[control["name"]]
+        if control["name"] in withheld:
+            box = extents_in(window, button)
+            if box[2:] != [0, 0] or button.get_n_actions() != 0:
+                fail("%r is offered: extents %s, %d actions"
+                     % (control["name"], box, button.get_n_actions()))
+            continue
         if not has_press_action(button):
             fail("%r has no Press action" % control["name"])
         box = extents_in(window, button)
@@ -190,7 +197,8 @@ def main():
                            lambda: find_window(app, Atspi.Role.FRAME, "display"))
     print("calculator window found")
     wait_for("the splash window to hide", lambda: not showing(splash))
-    check_buttons(main_window, table["main"])
+    exits = ("exit panel", "exit panel, right part")
+    check_buttons(main_window, table["main"], withheld=exits)
 
     display = child_named(main_window, LABEL, "display")
     press(main_window, "7")
@@ -198,18 +206,28 @@ def main():
     for name in ("1", "plus", "2", "equals"):
         press(main_window, name)
     wait_for("display 73", lambda: text_of(display) == "73")
-    # A typed digit is announced alone, a result whole.
-    wait_for("the display's changes announced", lambda: announced[-4:] == ["7", "1", "2", "73"])
+    # A typed digit is announced alone, a result whole, an empty display as the word it reads.
+    wait_for("the display's changes announced",
+             lambda: announced[-5:] == ["7", "1", "blank", "2", "73"])
     # What a screen reader speaks: the status line's notification, shown for each key.
     wait_for("the result said", lambda: said and said[-1] == "73")
     print("71 plus 2 equals read back as %r; announced %s; said %s"
           % (text_of(display), announced, said))
+
+    # A key that leaves the display as it was is said again, the same words each time.
+    before = len(said)
+    for name in ("store X", "clear entry", "clear entry"):
+        press(main_window, name)
+    wait_for("store X and CE twice said", lambda: said[before:] == ["73", "blank", "blank"])
+    print("store X, CE, CE said %s" % said[before:])
 
     tip = child_named(main_window, LABEL, table["firstTip"])
     if showing(tip):
         fail("the first tip is showing before Tips")
     press(main_window, "tips")
     wait_for("the first tip to show", lambda: showing(tip))
+    check_buttons(main_window, table["main"])  # the Exit hotspots too, now
+    print("with the tip shown, Exit offered")
     if text_of(tip) != table["firstTip"]:
         fail("the tip reads %r" % text_of(tip))
     print("tip read: %r" % text_of(tip)[:40])

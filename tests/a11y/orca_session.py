@@ -23,7 +23,27 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?[\[{]")
 START = (224, 368)
 KEYS = {"7": (220, 232), "2": (268, 320), "1": (220, 320), "0": (220, 368),
         "plus": (364, 320), "divide": (288, 368), "equals": (344, 368),
-        "clear entry": (248, 102), "quit": (364, 102)}
+        "clear entry": (248, 102), "recall X": (289, 102), "quit": (364, 102),
+        "store X": (288, 184), "tips": (48, 260)}
+
+# Flat review's lines below the display, as a listener hears them: the calculator's own keys
+# top to bottom, then the control panel top to bottom.
+FACE_LINES = [
+    "on off clear entry recall X recall Y quit",
+    "sine cosine tangent",
+    "natural logarithm e to the x x to the power y",
+    "logarithm base 10 tenth power reciprocal",
+    "arctangent store X store Y",
+    "7 8 9 times",
+    "4 5 6 minus",
+    "1 2 3 plus",
+    "0 point divide equals",
+    "close factorial",
+    "display colour integer to binary",
+    "clear entry, control panel integer to octal",
+    "tips integer to hexadecimal",
+    "about binary to integer",
+]
 
 
 def fail(message):
@@ -68,6 +88,19 @@ class OrcaLog:
                 size, since = self._size(), time.monotonic()
         return self.said_since_mark()
 
+    def wait_for_line(self, what, line):
+        """Waits until Orca's log holds `line`, wherever it is."""
+        deadline = time.monotonic() + STEP_SECONDS * 2
+        while time.monotonic() < deadline:
+            try:
+                with open(self.path, "rb") as log:
+                    if line.encode() in log.read():
+                        return
+            except FileNotFoundError:
+                pass
+            time.sleep(0.1)
+        fail("Orca never logged %s (%r)" % (what, line))
+
     def wait_for(self, what, wanted):
         """Waits until Orca says an utterance for which wanted(utterance) holds."""
         deadline = time.monotonic() + STEP_SECONDS * 2
@@ -79,8 +112,9 @@ class OrcaLog:
 
 
 def words(utterance):
-    """An utterance without the pause Orca adds at its end: '9.' is '9'."""
-    return utterance.strip().removesuffix(".").strip()
+    """An utterance without the pause Orca adds at its end, and with single spaces: '9.' is
+    '9'."""
+    return " ".join(utterance.strip().removesuffix(".").split())
 
 
 def xdotool(*args):
@@ -88,14 +122,18 @@ def xdotool(*args):
                           capture_output=True, text=True).stdout.strip()
 
 
+def shown_windows():
+    """The ids of the shown windows titled Form1, as the window manager sees them now."""
+    return subprocess.run(["timeout", "10", "xdotool", "search", "--onlyvisible", "--name",
+                           "^Form1$"], capture_output=True, text=True).stdout.split()
+
+
 def shown_window(other_than=None):
     """The id of a shown window titled Form1 other than `other_than`, waited for: the window
     manager may show and activate it a moment after Orca has announced it."""
     deadline = time.monotonic() + STEP_SECONDS
     while time.monotonic() < deadline:
-        found = subprocess.run(["timeout", "10", "xdotool", "search", "--onlyvisible", "--name",
-                                "^Form1$"], capture_output=True, text=True).stdout.split()
-        found = [window for window in found if window != other_than]
+        found = [window for window in shown_windows() if window != other_than]
         if len(found) == 1:
             return found[0]
         time.sleep(0.2)
@@ -147,39 +185,69 @@ class Session:
         return lambda: xdotool("keydown", "Insert", "key", key, "keyup", "Insert")
 
 
+# Orca's flat review keys on the keypad, given as the keys they are with Num Lock off: should a
+# key reach the program instead of Orca (Qt hands a key on when the screen reader has not
+# answered in time, as under load), it types nothing.
+TOP, NEXT_LINE, BOTTOM = "KP_Home", "KP_Page_Up", "KP_Page_Up"
+# What Orca echoes for those keys before it reads the line.
+KEY_ECHOES = ("home", "page up")
+
+
+def review_line(session, what, key):
+    """A flat review command that reads a line; returns the line as heard."""
+    said = session.step(what, key, lambda said: said and said[-1] not in KEY_ECHOES)
+    return words(said[-1])
+
+
 def main():
     orca = OrcaLog(sys.argv[1])
+    # Orca says it is on before it listens to anything; it listens once its event loop runs.
     orca.wait_for("that it is on", lambda said: said.startswith("Screen reader on"))
+    orca.wait_for_line("its event loop", "ORCA: Starting ATSPI registry.")
     session = Session(orca)
     orca.mark()
     program = start_program(sys.argv[2], sys.argv[3], sys.argv[4:])
 
+    splash = session.window = shown_window()
     orca.wait_for("the splash window's name", lambda said: words(said) == "Quillix frame")
     orca.wait_quiet()
-    splash = session.window = shown_window()
     # A click that comes while the new window is still settling in may be lost; Start is
-    # clicked again only while the splash window still shows.
+    # clicked again only while the splash window still shows. The click is taken when the
+    # splash window goes.
     for _ in range(3):
         orca.mark()
         session.click(START)()
-        deadline = time.monotonic() + STEP_SECONDS / 2
-        while time.monotonic() < deadline and "Quillix calculator frame" not in [
-                words(utterance) for utterance in orca.said_since_mark()]:
+        deadline = time.monotonic() + STEP_SECONDS
+        while time.monotonic() < deadline and session.window in shown_windows():
             time.sleep(0.2)
-        if "Quillix calculator frame" in [words(u) for u in orca.wait_quiet()]:
+        if session.window not in shown_windows():
             break
-        shown = xdotool("search", "--onlyvisible", "--name", "^Form1$").split()
-        if session.window not in shown:
-            fail("the splash window went, and Orca said %s" % orca.said_since_mark())
         print("  click start was lost; again")
     else:
         fail("Start never opened the calculator")
+    orca.wait_for("the calculator window's name",
+                  lambda said: words(said) == "Quillix calculator frame")
+    orca.wait_quiet()
     print("  %-34s -> %s" % ("click start", orca.said_since_mark()))
     session.window = shown_window(other_than=splash)
 
-    print("results are spoken")
+    print("flat review reads the calculator's keys, then the control panel; no Exit")
+    session.step("flat review: top line", session.orca_command(TOP),
+                 lambda said: said[-1:] == ["blank"])
+    heard = [review_line(session, "flat review: next line", session.keys(NEXT_LINE))
+             for _ in FACE_LINES]
+    if heard != FACE_LINES:
+        fail("flat review read the lines %s" % heard)
+    said = session.step("flat review: past the last line", session.keys(NEXT_LINE),
+                        lambda said: True)
+    if any("exit" in utterance for utterance in said):
+        fail("flat review offered Exit with no panel shown: %s" % said)
+    session.step("leave flat review", session.keys("KP_Subtract"), lambda said: True)
+
+    print("results are spoken, and every key that acts, even when the display stays")
     for key, heard in [("7", "7"), ("plus", "blank"), ("2", "2"), ("equals", "9"),
-                       ("clear entry", "blank")]:
+                       ("store X", "9"), ("clear entry", "blank"), ("clear entry", "blank"),
+                       ("recall X", "9"), ("recall X", "9"), ("clear entry", "blank")]:
         session.step("click " + key, session.press(key), lambda said: heard in said)
 
     print("a fault box is spoken, and closed with Return")
@@ -187,11 +255,20 @@ def main():
         session.step("click " + key, session.press(key), lambda said: True)
     # Orca handles the click's press after the box has opened now and then, takes the box for
     # a window it already announced and says only its focused button: its text may be missing.
+    # The display it leaves as it was is said before the box.
     said = session.step("click equals", session.press("equals"),
                         lambda said: "OK push button" in said)
+    if "0" not in [words(utterance) for utterance in said]:
+        fail("the key that faulted was not confirmed: %s" % said)
     if not any("Cannot divide by zero" in utterance for utterance in said):
         print("  (Orca lost the box's text to its race with the click)")
     session.step("Return", session.keys("Return"), lambda said: True)
+
+    print("with a panel shown, flat review offers Exit")
+    session.step("click tips", session.press("tips"), lambda said: True)
+    session.step("flat review: last line", session.orca_command(BOTTOM),
+                 lambda said: said[-1:] == ["exit panel exit panel, right part"])
+    session.step("leave flat review", session.keys("KP_Subtract"), lambda said: True)
     session.step("click clear entry", session.press("clear entry"),
                  lambda said: "blank" in said)
 
@@ -200,13 +277,11 @@ def main():
                  lambda said: "12.5" in said)
 
     print("flat review reads the display and the face, and presses keys")
-    session.step("flat review: top line", session.orca_command("KP_7"),
+    session.step("flat review: top line", session.orca_command(TOP),
                  lambda said: said[-1:] == ["12.5"])
-    for _ in range(16):
-        # Orca first echoes the keypad key ("num lock on", "9"), then reads the line.
-        said = session.step("flat review: next line", session.keys("KP_9"),
-                            lambda said: said and said[-1] not in ("num lock on", "9"))
-        if said and words(said[-1]) == "7 8 9 times":
+    for _ in range(len(FACE_LINES)):
+        line = review_line(session, "flat review: next line", session.keys(NEXT_LINE))
+        if line == "7 8 9 times":
             break
     else:
         fail("no flat review line reads the key pad's top row, 7 8 9 times, alone")

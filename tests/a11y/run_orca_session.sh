@@ -58,14 +58,14 @@ groups+=($!)
 # The session starts the program itself once Orca listens, so that the program finds Orca's
 # listeners when it joins the bus; it must end on its own through the quit question.
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 \
-  timeout 110 "$python" "$session_py" "$work/orca.log" "$work/program.pid" \
+  timeout 240 "$python" "$session_py" "$work/orca.log" "$work/program.pid" \
   "$work/quillix.log" "$quillix"
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- program output"; cat "$work/quillix.log"
   echo "--- Orca's reasons for silence"
   grep -a "not being presented\|Ignoring event\|ERROR" "$work/orca.log" | tail -n 20
-  [ "$status" -eq 124 ] && fail "the Orca session took longer than 110 s"
+  [ "$status" -eq 124 ] && fail "the Orca session took longer than 240 s"
   fail "the Orca session failed"
 fi
 echo "PASS: Orca said the results, read the display and the face, and spoke both boxes"

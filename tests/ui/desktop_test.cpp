@@ -47,6 +47,36 @@ TEST_P(PlacementTest, FrameStaysInsideTheAvailableArea) {
 INSTANTIATE_TEST_SUITE_P(Sizes, PlacementTest, ::testing::ValuesIn(kPlacementCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct FreeAreaCase {
+  const char* name;
+  QRect available;  // of a 1280 x 1024 screen, unless the case says otherwise
+  QSize frame;
+  QPoint frameTopLeft;
+};
+
+// Where the free area of the screen does not start at its corner: a panel takes the left or
+// the top, or the screen stands right of another.
+const FreeAreaCase kFreeAreaCases[] = {
+    {"PanelsLeftAndTop", {100, 40, 1180, 984}, {606, 432}, {387, 316}},
+    {"PanelOnTheLeft", {100, 0, 1180, 1024}, {600, 400}, {390, 312}},
+    {"PanelAtTheTop", {0, 40, 1280, 984}, {600, 400}, {340, 332}},
+    {"ScreenRightOfAnother", {1280, 0, 1280, 1024}, {600, 400}, {1620, 312}},
+    {"TallerThanTheFreeArea", {100, 40, 1180, 984}, {600, 1000}, {390, 40}},
+    {"BiggerThanTheFreeArea", {100, 40, 1180, 984}, {1200, 1000}, {100, 40}},
+};
+
+void PrintTo(const FreeAreaCase& c, std::ostream* out) { *out << c.name; }
+
+class FreeAreaTest : public ::testing::TestWithParam<FreeAreaCase> {};
+
+TEST_P(FreeAreaTest, FrameIsCentredInTheFreeArea) {
+  EXPECT_EQ(GetParam().frameTopLeft,
+            platform::FrameTopLeft(GetParam().available, GetParam().frame));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FreeAreaTest, ::testing::ValuesIn(kFreeAreaCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The columns of a widget's own rendering that hold anything but its background.
 std::pair<int, int> InkColumns(QWidget& widget) {
   const QImage image = widget.grab().toImage();

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QTest>
 
@@ -61,6 +62,57 @@ TEST_P(RealQuitQuestion, ClickedAnswerDecides) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, RealQuitQuestion, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Yes" : "No"; });
+
+// Ways of leaving the quit question without clicking a button.
+enum class Dismissal { Escape, CloseBox };
+
+// Once a message box is open, leaves it as `how` says.
+void DismissNextMessageBox(Dismissal how, bool& seen) {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, how, &seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    poll->deleteLater();
+    seen = true;
+    switch (how) {
+      case Dismissal::Escape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+      case Dismissal::CloseBox: {
+        // What the window system sends when its close box is clicked.
+        QCloseEvent close;
+        QApplication::sendEvent(box->windowHandle(), &close);
+        break;
+      }
+    }
+  });
+  poll->start(10);
+}
+
+class QuitQuestionDismissed : public ::testing::TestWithParam<Dismissal> {};
+
+TEST_P(QuitQuestionDismissed, AnswersNo) {
+  platform::QtDialogs dialogs;
+  testing::RecordingProgramEnd end;
+  MainWindow main(dialogs, end);
+  main.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.form()));
+  QTest::keyClicks(&main.form(), "42");
+  bool seen = false;
+  DismissNextMessageBox(GetParam(), seen);
+  testing::ClickAt(main.form(), testing::PointOn(MainAction::Quit));
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(0, end.calls);
+  EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+  EXPECT_TRUE(main.form().isVisible());
+  EXPECT_EQ(QString("42"), main.digital().text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuitQuestionDismissed,
+                         ::testing::Values(Dismissal::Escape, Dismissal::CloseBox),
+                         [](const auto& info) {
+                           return info.param == Dismissal::Escape ? "Escape" : "CloseBox";
+                         });
 
 TEST(RealMessage, OverflowBoxHasOnlyOk) {
   platform::QtDialogs dialogs;
