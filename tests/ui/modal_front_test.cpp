@@ -40,7 +40,7 @@ class DialogInFront : public ::testing::TestWithParam<Case> {
     main_.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
   }
-  QString Display() const { return main_.controls().Label(face::kDigital).text(); }
+  QString Display() const { return main_.digital().text(); }
 
   // Once a dialog is up: the calculator takes the focus, as a compositor gives it on a click,
   // then a click on its 7 and a typed 5 arrive; the dialog is then cancelled.
@@ -80,7 +80,7 @@ TEST_P(DialogInFront, ClickOnTheCalculatorBringsTheDialogBack) {
   EXPECT_EQ(QString(c.typedBefore), seen.displayWhileOpen);
   EXPECT_EQ(c.display, Display());
   EXPECT_EQ(0, end_.calls);
-  EXPECT_EQ(QColor(Qt::black), main_.controls().Label(face::kDigital).textColour());
+  EXPECT_EQ(QColor(Qt::black), main_.digital().textColour());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,7 +36,7 @@ TEST(TitleBar, FixedSizeWindowsOfferNoMaximise) {
     SCOPED_TRACE("splash");
     ExpectNoMaximise(program.splash().form());
   }
-  program.splash().controls().Named(RowFor(splash::SplashTable, SplashAction::Start).name).Click();
+  program.splash().controls().Of(RowFor(splash::SplashTable, SplashAction::Start)).Click();
   ASSERT_NE(nullptr, program.main());
   SCOPED_TRACE("calculator");
   ExpectNoMaximise(program.main()->form());
