@@ -54,6 +54,13 @@ void LabelControl::SetText(const QString& text) {
   NotifyTextChanged(this, before, ReadText());
 }
 
+void LabelControl::SetPreferredFont(std::shared_ptr<const PreferredFont> font) {
+  preferredFont_ = std::move(font);
+  setFont(preferredFont_->Wanted());
+  fitted_.Forget();
+  update();
+}
+
 void LabelControl::SetFill(std::optional<QColor> fill) {
   fill_ = fill;
   update();
@@ -75,13 +82,17 @@ QRect LabelControl::TextArea() const {
   return rect();
 }
 
+QFont LabelControl::TextFont() const {
+  return preferredFont_ ? preferredFont_->Installed() : font();
+}
+
 const FittedLine& LabelControl::Fitted() const {
-  fitted_.Fit(text_, font(), TextArea().width());
+  fitted_.Fit(text_, TextFont(), TextArea().width());
   return fitted_;
 }
 
-QFont LabelControl::FittedFont() const {
-  if (layout_ != TextLayout::FitRight || text_.isEmpty()) return font();
+QFont LabelControl::DrawnFont() const {
+  if (layout_ != TextLayout::FitRight || text_.isEmpty()) return TextFont();
   return Fitted().FittedFont();
 }
 
@@ -106,7 +117,7 @@ QRect LabelControl::CharacterRect(qsizetype offset) const {
   if (offset < firstShown) return {};
   const qsizetype at = offset - firstShown + (cut ? 1 : 0);
 
-  const QFontMetrics metrics(FittedFont());
+  const QFontMetrics metrics(DrawnFont());
   const QRect area = TextArea();
   const int width = metrics.horizontalAdvance(shown);
   const int left = layout_ == TextLayout::FitRight ? area.right() + 1 - width
@@ -142,7 +153,7 @@ QRect LabelControl::ReadCharacterRect(qsizetype offset) const {
   const QString read = ReadText();
   if (offset < 0 || offset >= read.size()) return {};
   const QRect area = TextArea();
-  const int height = QFontMetrics(font()).height();
+  const int height = QFontMetrics(TextFont()).height();
   const auto edge = [&](qsizetype at) {
     return area.left() + static_cast<int>(at * area.width() / read.size());
   };
@@ -175,6 +186,7 @@ void LabelControl::paintEvent(QPaintEvent*) {
   painter.setLayoutDirection(layoutDirection());
   if (fill_) painter.fillRect(rect(), *fill_);
   if (!text_.isEmpty()) {
+    if (preferredFont_) painter.setFont(preferredFont_->Installed());
     painter.setPen(textColour_);
     switch (layout_) {
       case TextLayout::Centred:

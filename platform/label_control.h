@@ -4,10 +4,12 @@
 
 #include <QColor>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "control.h"
 #include "fitted_line.h"
+#include "preferred_font.h"
 
 namespace quillix::platform {
 
@@ -37,8 +39,12 @@ class LabelControl : public Control {
   void SetTextColour(const QColor& colour);
   const QColor& textColour() const { return textColour_; }
 
-  // The font the text is drawn with now (a FitRight label may shrink the widget's font).
-  QFont FittedFont() const;
+  // Draws the text in the preferred font's first installed family, chosen at the first paint;
+  // the widget's font becomes the font wanted.
+  void SetPreferredFont(std::shared_ptr<const PreferredFont> font);
+  // The font the text is drawn with now: the widget's font or the preferred font's installed
+  // family, and for a FitRight label the smaller size a long text shrinks it to.
+  QFont DrawnFont() const;
   // The text as drawn: what a FitRight label shows of a text too wide, or the wrapped text.
   QString ShownText() const;
 
@@ -71,12 +77,15 @@ class LabelControl : public Control {
 
  private:
   QRect TextArea() const;
+  // The font a text is laid out in before a FitRight label shrinks it.
+  QFont TextFont() const;
   // Lays out a FitRight text for the current text, font and size, unless it is already.
   const FittedLine& Fitted() const;
 
   TextLayout layout_;
   QString text_;
   mutable FittedLine fitted_{kSmallestPixelSize};
+  std::shared_ptr<const PreferredFont> preferredFont_;
   std::optional<QColor> fill_;
   QColor textColour_;
   QString standInEmpty_;

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <variant>
 
 #include "assets.h"
@@ -28,7 +27,7 @@ bool HasKind(const Entries& entries) {
 // One overload for each kind of control: std::visit stops the build while a kind has none.
 struct ControlMaker {
   platform::Form& form;
-  const std::optional<QFont>& buttonFont;
+  const std::shared_ptr<const platform::PreferredFont>& buttonFont;
 
   platform::Control* operator()(const PictureLook& picture) const {
     return new platform::PictureControl(&form, PicturePath(picture.asset), picture.scaled);
@@ -42,7 +41,7 @@ struct ControlMaker {
     button->SetText(ToQString(look.caption));
     button->SetFill(ToQColor(look.background));
     button->SetTextColour(ToQColor(look.textColour));
-    if (buttonFont) button->setFont(*buttonFont);
+    button->SetPreferredFont(buttonFont);
     button->SetShowsPress(true);
     return button;
   }
@@ -74,8 +73,10 @@ ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries)
   if (HasKind<TextLook>(entries) || HasKind<DisplayLook>(entries)) {
     form.setFont(FaceDefaultFont());
   }
-  std::optional<QFont> buttonFont;
-  if (HasKind<ButtonLook>(entries)) buttonFont = ButtonLabelFont();
+  std::shared_ptr<const platform::PreferredFont> buttonFont;
+  if (HasKind<ButtonLook>(entries)) {
+    buttonFont = std::make_shared<platform::PreferredFont>(ButtonLabelFont());
+  }
 
   // One pointer of each shape, decoded when the mouse first reaches a control showing it.
   std::map<PointerShape, std::shared_ptr<const platform::IconPointer>> pointers;

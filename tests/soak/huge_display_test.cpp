@@ -41,7 +41,7 @@ TEST_F(HugeDisplayTest, MegabyteTextShowsItsEndAtTheSmallestSize) {
   EXPECT_TRUE(text.endsWith(shown.mid(1))) << shown.toStdString();
   EXPECT_LE(shown.size(), digital().width());
   EXPECT_EQ(platform::LabelControl::kSmallestPixelSize,
-            QFontInfo(digital().FittedFont()).pixelSize());
+            QFontInfo(digital().DrawnFont()).pixelSize());
   EXPECT_FALSE(digital().grab().isNull());
 }
 

@@ -263,8 +263,8 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
   for (const MainRow& row : face::FaceTable) {
     if (!std::holds_alternative<ButtonLook>(row.kind)) continue;
     SCOPED_TRACE(std::string(row.name));
-    const QWidget& button = main.controls().Of(row);
-    const QFontInfo resolved(button.font());
+    const platform::LabelControl& button = main.controls().LabelOf(row);
+    const QFontInfo resolved(button.DrawnFont());
     // The face the captions were laid out in, or the fallback chosen for fitting like it.
     EXPECT_TRUE(resolved.family() == "MS Sans Serif" ||
                 resolved.family() == "DejaVu Sans Condensed")
@@ -272,7 +272,7 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
     EXPECT_TRUE(resolved.bold());
     EXPECT_GE(resolved.pixelSize(), 8) << "caption too small to read";
 
-    const QFontMetrics metrics(button.font());
+    const QFontMetrics metrics(button.DrawnFont());
     const QString caption = ToQString(row.Caption());
     const QRect area(0, 0, row.rect.w, row.rect.h);
     // The line the label lays out, then the ink of its glyphs on that line's baseline.

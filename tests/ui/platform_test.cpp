@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <memory>
 
 #include "form.h"
 #include "label_control.h"
 #include "pictures.h"
+#include "preferred_font.h"
 
 namespace quillix::platform {
 namespace {
@@ -65,6 +67,57 @@ TEST(Picture, DoubleDensityVersionCoversTheSameLogicalSize) {
   EXPECT_EQ(QSize(600, 400), plain.size());
   EXPECT_EQ(QSize(1200, 800), dense.size());
   EXPECT_EQ(2.0, dense.devicePixelRatio());
+}
+
+// The test machines have fonts-dejavu-core and fonts-urw-base35 (scripts/install-deps).
+TEST(PreferredFont, NarrowsToTheFirstFamilyTheMachineHas) {
+  struct Case {
+    QStringList wanted;
+    QStringList drawn;
+  };
+  const Case cases[] = {
+      {{"No Such Face", "DejaVu Sans"}, {"DejaVu Sans"}},
+      {{"Nimbus Sans", "DejaVu Sans"}, {"Nimbus Sans"}},
+      {{"DejaVu Sans", "Nimbus Sans"}, {"DejaVu Sans"}},
+      {{"dejavu sans mono"}, {"dejavu sans mono"}},
+      // None installed: Qt is left to choose from the whole list.
+      {{"No Such Face", "Nor This One"}, {"No Such Face", "Nor This One"}},
+  };
+  for (const Case& c : cases) {
+    QFont wanted;
+    wanted.setFamilies(c.wanted);
+    wanted.setPixelSize(13);
+    wanted.setBold(true);
+    const QFont installed = PreferredFont(wanted).Installed();
+    EXPECT_EQ(c.drawn, installed.families()) << c.wanted.join(", ").toStdString();
+    EXPECT_EQ(13, installed.pixelSize());
+    EXPECT_TRUE(installed.bold());
+  }
+}
+
+// Narrowing the list must not change the look: a label drawn in the installed family looks
+// as one given that family directly.
+TEST(PreferredFont, LabelLooksAsInTheInstalledFamily) {
+  QWidget window;
+  window.setFont(QFont("Nimbus Sans", 11));
+  QFont wanted;
+  wanted.setFamilies({"No Such Face", "DejaVu Sans Mono"});
+  wanted.setPixelSize(16);
+  LabelControl preferring(&window, TextLayout::Centred);
+  preferring.SetPreferredFont(std::make_shared<const PreferredFont>(wanted));
+  LabelControl direct(&window, TextLayout::Centred);
+  QFont mono("DejaVu Sans Mono");
+  mono.setPixelSize(16);
+  direct.setFont(mono);
+  for (LabelControl* label : {&preferring, &direct}) {
+    label->resize(120, 30);
+    label->SetText("iiii WWWW");
+    label->SetTextColour(Qt::black);
+    label->SetFill(Qt::white);
+  }
+  EXPECT_EQ(QStringList{"DejaVu Sans Mono"}, preferring.DrawnFont().families());
+  EXPECT_EQ(wanted.families(), preferring.font().families());
+  EXPECT_EQ(direct.grab().toImage(), preferring.grab().toImage());
 }
 
 }  // namespace
