@@ -77,10 +77,14 @@ const QCursor& IconPointer::ForPixelRatio(qreal ratio) const {
   return *plain_;
 }
 
-QIcon IconFromFiles(std::initializer_list<QString> paths) {
+QIcon IconFromPixels(std::span<const IconPixels> images) {
   QIcon icon;
-  for (const QString& path : paths) {
-    if (QFileInfo::exists(path)) icon.addFile(path);
+  for (const IconPixels& image : images) {
+    // The image reads the words in place; Format_ARGB32 is what the X11 platform sends, and
+    // NoFormatConversion keeps the pixmap from premultiplying them only to be undone there.
+    const QImage pixels(reinterpret_cast<const uchar*>(image.argb), image.width, image.height,
+                        image.width * 4, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(pixels, Qt::NoFormatConversion));
   }
   return icon;
 }

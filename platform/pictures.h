@@ -6,8 +6,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
-#include <initializer_list>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 namespace quillix::platform {
 
@@ -57,8 +58,17 @@ class IconPointer {
   mutable std::optional<QCursor> dense_;
 };
 
-// A window icon from icon and picture files of one design at several sizes; files that are
-// missing are left out, and with none the icon is empty.
-QIcon IconFromFiles(std::initializer_list<QString> paths);
+// One image of a window icon, prepared when the program was built: width * height words
+// 0xAARRGGBB (alpha not premultiplied), the top row first.
+struct IconPixels {
+  int width = 0;
+  int height = 0;
+  const std::uint32_t* argb = nullptr;
+};
+
+// A window icon of one design at several sizes, over pixels that outlive the program's
+// windows. Nothing is decoded or copied: the X11 platform sends these very words to the
+// server, where decoding picture files cost more than building the window they belong to.
+QIcon IconFromPixels(std::span<const IconPixels> images);
 
 }  // namespace quillix::platform

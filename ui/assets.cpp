@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "assets.h"
 
+#include "calculator_icon_pixels.h"
 #include "pictures.h"
 
 namespace quillix {
@@ -28,14 +29,11 @@ QString PointerIconPath(PointerShape pointer) {
 }
 
 QIcon CalculatorIcon() {
-  const auto painted = [](int size) {
-    return QStringLiteral(":/assets/icons/quillix-%1.png").arg(size);
-  };
-  // Qt decodes every image of a window icon and sends each to the X server before the window
-  // maps. Up to 64 pixels that is about 2.5 M instructions; the 128 and 256 pixel paintings
-  // would add 12 M more, some 7 ms, to every Start. Docks and launchers that want them take
-  // them from the hicolor icons that the desktop entry names.
-  return platform::IconFromFiles({IconPath("MainIcon"), painted(16), painted(48), painted(64)});
+  // Qt sends every image of a window icon to the X server before the window maps. The images
+  // are compiled in as pixels: decoding MainIcon and three PNGs on each Start cost 2.3 M
+  // instructions, loading the ICO plugin included. Docks and launchers that want sizes above
+  // 64 pixels take them from the hicolor icons that the desktop entry names.
+  return platform::IconFromPixels(CalculatorIconPixels());
 }
 
 }  // namespace quillix
