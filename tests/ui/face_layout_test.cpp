@@ -231,8 +231,8 @@ TEST(MainWindowLook, WindowHasItsCaptionSizeAndIcon) {
 }
 
 // Title bars and task switchers each take the size they need, none blown up from 32. Nothing
-// larger than 64 pixels: every size is decoded and sent to the X server before the window
-// maps, and docks take the large ones from the installed hicolor icons.
+// larger than 64 pixels: every size is sent to the X server before the window maps, and docks
+// take the large ones from the installed hicolor icons.
 TEST(MainWindowLook, IconOffersTheDesignFrom16To64Pixels) {
   ScriptedDialogs dialogs;
   RecordingProgramEnd end;
@@ -252,6 +252,36 @@ TEST(MainWindowLook, IconOffersTheDesignFrom16To64Pixels) {
     }
   }
   EXPECT_LE(colours.size(), 16);
+}
+
+// The icon's pixels as the desktop shows them, with their transparency: corners left out or
+// faded, the blue field, the calculator's teal screen, the red quill, MainIcon's magenta.
+TEST(MainWindowLook, IconShowsTheDesignsColoursAtEachSize) {
+  struct Pixel {
+    int size;
+    QPoint at;
+    QRgb argb;
+  };
+  const Pixel pixels[] = {
+      {16, {0, 0}, 0x0d1427eb},  {16, {2, 0}, 0xbf181cf0},   {16, {4, 4}, 0xff00786e},
+      {16, {14, 2}, 0xff82191e}, {32, {0, 0}, 0x00000000},   {32, {8, 0}, 0xff0000ff},
+      {32, {8, 8}, 0xff008080},  {32, {24, 8}, 0xffff0000},  {32, {28, 12}, 0xffff00ff},
+      {64, {0, 0}, 0x00000000},  {64, {16, 16}, 0xff00786e}, {64, {56, 8}, 0xffeb2f2f},
+  };
+  ScriptedDialogs dialogs;
+  RecordingProgramEnd end;
+  MainWindow main(dialogs, end);
+  for (const Pixel& pixel : pixels) {
+    // Straight alpha, as the X11 platform hands the icon to the server.
+    const QImage image = main.form()
+                             .windowIcon()
+                             .pixmap(QSize(pixel.size, pixel.size), 1.0)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(QSize(pixel.size, pixel.size), image.size());
+    EXPECT_EQ(QString::number(pixel.argb, 16), QString::number(image.pixel(pixel.at), 16))
+        << pixel.size << " px at " << pixel.at.x() << "," << pixel.at.y();
+  }
 }
 
 // The fonts are not searched for at start, so these tests are what tells a machine without the
