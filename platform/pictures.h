@@ -68,7 +68,7 @@ struct IconPixels {
 
 // A window icon of one design at several sizes, over pixels that outlive the program's
 // windows. Nothing is decoded or copied: the X11 platform sends these very words to the
-// server, where decoding picture files cost more than building the window they belong to.
+// server before the window maps, where decoding the files cost more than building the window.
 QIcon IconFromPixels(std::span<const IconPixels> images);
 
 }  // namespace quillix::platform

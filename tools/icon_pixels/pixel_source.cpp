@@ -36,7 +36,7 @@ QByteArray PixelSource(const std::vector<QImage>& images, const QStringList& ori
   text += "namespace quillix {\n\nnamespace {\n\n";
   QByteArray entries;
   for (std::size_t i = 0; i < images.size(); ++i) {
-    // Format_ARGB32 is one native 32-bit word a pixel, so the words need no byte order.
+    // Format_ARGB32 keeps a pixel as one native 32-bit word, so the literals suit any byte order.
     const QImage argb = images[i].convertToFormat(QImage::Format_ARGB32);
     const QByteArray name = "kImage" + QByteArray::number(static_cast<qulonglong>(i));
     text += "// " + origin[static_cast<qsizetype>(i)].toUtf8() + "\n";
