@@ -8,9 +8,12 @@
 
 namespace quillix {
 
+// The box a painted key's outline fills, in the pixels of the picture it is painted on.
+inline QRectF KeyBox(const PaintedKey& key) { return QRectF(key.x, key.y, key.w, key.h); }
+
 // The outline of a painted key, in the pixels of the picture it is painted on.
 inline QPainterPath KeyOutline(const PaintedKey& key) {
-  const QRectF box(key.x, key.y, key.w, key.h);
+  const QRectF box = KeyBox(key);
   QPainterPath outline;
   if (IsOval(key.look)) {
     outline.addEllipse(box);

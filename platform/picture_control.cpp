@@ -9,9 +9,9 @@ namespace quillix::platform {
 PictureControl::PictureControl(QWidget* parent, const QString& path, bool scaleToRect)
     : Control(parent), picture_(path), scaleToRect_(scaleToRect) {}
 
-void PictureControl::ShowPressOf(const Control& key, const QPainterPath& outline) {
-  pressOutlines_.push_back({&key, outline});
-  const QRect area = outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+void PictureControl::ShowPressOf(const Control& key, const QRect& area,
+                                 std::function<QPainterPath()> outline) {
+  pressOutlines_.push_back({&key, std::move(outline), std::nullopt});
   connect(&key, &Control::PressChanged, this, [this, area] { update(area); });
 }
 
@@ -27,10 +27,11 @@ void PictureControl::paintEvent(QPaintEvent*) {
       painter.drawPixmap(0, 0, pixmap);
     }
   }
-  for (const PressOutline& press : pressOutlines_) {
+  for (PressOutline& press : pressOutlines_) {
     if (!press.key->IsPressed()) continue;
+    if (!press.made) press.made = press.make();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(press.outline, PressedShade());
+    painter.fillPath(*press.made, PressedShade());
   }
   PaintPressedOverlay(painter);
 }

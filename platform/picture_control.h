@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QPainterPath>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "control.h"
@@ -18,9 +20,12 @@ class PictureControl : public Control {
  public:
   PictureControl(QWidget* parent, const QString& path, bool scaleToRect);
 
-  // Darkens `outline` (in the picture's own pixels) while `key` is held down: a key painted
-  // on the picture shows its press in its own shape, whatever the shape of its hotspot.
-  void ShowPressOf(const Control& key, const QPainterPath& outline);
+  // Darkens the outline that `outline` makes (in the picture's own pixels, within `area`)
+  // while `key` is held down: a key painted on the picture shows its press in its own shape,
+  // whatever the shape of its hotspot. The outline is made at the key's first press; making
+  // the paths of forty keys while the window is built cost a quarter of a million
+  // instructions before it could show.
+  void ShowPressOf(const Control& key, const QRect& area, std::function<QPainterPath()> outline);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,7 +33,8 @@ class PictureControl : public Control {
  private:
   struct PressOutline {
     const Control* key;
-    QPainterPath outline;
+    std::function<QPainterPath()> make;
+    std::optional<QPainterPath> made;
   };
   Picture picture_;
   bool scaleToRect_;

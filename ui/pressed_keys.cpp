@@ -10,7 +10,9 @@ namespace quillix {
 void ShowPressOn(platform::Control& picture, const platform::Control& hotspot,
                  const PaintedKey& key) {
   if (auto* shown = qobject_cast<platform::PictureControl*>(&picture)) {
-    shown->ShowPressOf(hotspot, KeyOutline(key));
+    // A pixel more all round: the outline's antialiased edge reaches into it.
+    const QRect area = KeyBox(key).toAlignedRect().adjusted(-1, -1, 1, 1);
+    shown->ShowPressOf(hotspot, area, [key] { return KeyOutline(key); });
   }
 }
 
