@@ -49,7 +49,7 @@ void LabelControl::SetText(const QString& text) {
   if (text == text_) return;
   const QString before = ReadText();
   text_ = text;
-  fitted_.Forget();
+  if (fitted_) fitted_->Forget();
   update();
   NotifyTextChanged(this, before, ReadText());
 }
@@ -57,7 +57,7 @@ void LabelControl::SetText(const QString& text) {
 void LabelControl::SetPreferredFont(std::shared_ptr<const PreferredFont> font) {
   preferredFont_ = std::move(font);
   setFont(preferredFont_->Wanted());
-  fitted_.Forget();
+  if (fitted_) fitted_->Forget();
   update();
 }
 
@@ -87,8 +87,9 @@ QFont LabelControl::TextFont() const {
 }
 
 const FittedLine& LabelControl::Fitted() const {
-  fitted_.Fit(text_, TextFont(), TextArea().width());
-  return fitted_;
+  if (!fitted_) fitted_.emplace(kSmallestPixelSize);
+  fitted_->Fit(text_, TextFont(), TextArea().width());
+  return *fitted_;
 }
 
 QFont LabelControl::DrawnFont() const {

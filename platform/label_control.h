@@ -84,7 +84,9 @@ class LabelControl : public Control {
 
   TextLayout layout_;
   QString text_;
-  mutable FittedLine fitted_{kSmallestPixelSize};
+  // Only a FitRight label has one: most labels never fit a text, and a layout's glyph run
+  // and raw font cost an allocation each to construct.
+  mutable std::optional<FittedLine> fitted_;
   std::shared_ptr<const PreferredFont> preferredFont_;
   std::optional<QColor> fill_;
   QColor textColour_;
