@@ -234,8 +234,7 @@ TEST_F(MainWindowTest, LongTextShrinksThenShowsItsEndAndStaysWholeElsewhere) {
   const QString shown = digital.ShownText();
   EXPECT_TRUE(shown.startsWith(QChar(0x2026))) << shown.toStdString();
   EXPECT_TRUE(longText.endsWith(shown.mid(1))) << shown.toStdString();
-  EXPECT_GE(QFontInfo(digital.DrawnFont()).pixelSize(),
-            platform::LabelControl::kSmallestPixelSize);
+  EXPECT_GE(QFontInfo(digital.DrawnFont()).pixelSize(), platform::LabelControl::kSmallestPixelSize);
   EXPECT_LE(QFontMetrics(digital.DrawnFont()).horizontalAdvance(shown), digital.width());
   EXPECT_EQ(longText, digital.toolTip());
 }
