@@ -67,8 +67,9 @@ struct IconPixels {
 };
 
 // A window icon of one design at several sizes, over pixels that outlive the program's
-// windows. Nothing is decoded or copied: the X11 platform sends these very words to the
-// server before the window maps, where decoding the files cost more than building the window.
+// windows. Nothing is decoded: the X11 platform copies these words into the property it sends
+// to the server before the window maps, where decoding the files cost more than building the
+// window.
 QIcon IconFromPixels(std::span<const IconPixels> images);
 
 }  // namespace quillix::platform
