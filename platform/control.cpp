@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QToolTip>
 
-#include "pictures.h"
+#include "icon_pointer.h"
 
 namespace quillix::platform {
 

@@ -28,10 +28,9 @@ QString ShowableTail(const QString& text, int width);
 // repaint draws its glyphs as they are.
 //
 // A smaller size is a copy of the font's own glyph source at that size (QRawFont), not the font
-// looked up again: the first use of a QFont at a new pixel size costs the font database a
-// fontconfig query of about 3 million instructions, which would fall on the typed key that
-// first needs the size. The glyphs are the font's own, with no fallback to other fonts, which
-// suits a display of digits, letters and signs.
+// looked up again: a QFont at a new pixel size costs a fontconfig query on the typed key that
+// first needs it (docs/startup.md, "Where a typed key's time goes"). The glyphs are the font's
+// own, with no fallback to other fonts, which suits a display of digits, letters and signs.
 class FittedLine {
  public:
   explicit FittedLine(int smallest) : smallest_(smallest) {}

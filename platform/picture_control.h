@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "control.h"
-#include "pictures.h"
+#include "picture.h"
 
 namespace quillix::platform {
 
@@ -22,9 +22,8 @@ class PictureControl : public Control {
 
   // Darkens the outline that `outline` makes (in the picture's own pixels, within `area`)
   // while `key` is held down: a key painted on the picture shows its press in its own shape,
-  // whatever the shape of its hotspot. The outline is made at the key's first press; making
-  // the paths of forty keys while the window is built cost a quarter of a million
-  // instructions before it could show.
+  // whatever the shape of its hotspot. The outline is made at the key's first press, not while
+  // the window is built (docs/startup.md, "The other 2 ms").
   void ShowPressOf(const Control& key, const QRect& area, std::function<QPainterPath()> outline);
 
  protected:

@@ -9,11 +9,10 @@ namespace quillix::platform {
 
 // A font asked for by several families in order of preference, drawn in the first of them the
 // machine has. Handed the whole list, Qt asks fontconfig for the fall-back fonts of every family
-// the machine lacks and of the one it settles on: 4.7 M instructions on the calculator's first
-// paint, more than a third of building and painting its controls. Handed one installed family,
-// it asks for none until a character is missing from it. The choice is made when text is first
-// drawn, once the window is on the screen and the font database is built for it anyway, and is
-// shared by every label given this object.
+// the machine lacks and of the one it settles on; handed one installed family, for none until a
+// character is missing from it (docs/startup.md, "The button labels' font"). The choice is made
+// when text is first drawn, once the font database is built anyway, and is shared by every
+// label given this object.
 class PreferredFont {
  public:
   explicit PreferredFont(QFont wanted) : wanted_(std::move(wanted)) {}

@@ -3,7 +3,7 @@
 #include "assets.h"
 
 #include "calculator_icon_pixels.h"
-#include "pictures.h"
+#include "window_icon.h"
 
 namespace quillix {
 
@@ -28,12 +28,6 @@ QString PointerIconPath(PointerShape pointer) {
   return {};
 }
 
-QIcon CalculatorIcon() {
-  // Qt sends every image of a window icon to the X server before the window maps. The images
-  // are compiled in as pixels: decoding MainIcon and three PNGs on each Start cost 2.3 M
-  // instructions, loading the ICO plugin included. Docks and launchers that want sizes above
-  // 64 pixels take them from the hicolor icons that the desktop entry names.
-  return platform::IconFromPixels(CalculatorIconPixels());
-}
+QIcon CalculatorIcon() { return platform::IconFromPixels(CalculatorIconPixels()); }
 
 }  // namespace quillix

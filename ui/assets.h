@@ -16,9 +16,8 @@ QString PicturePath(std::string_view asset);
 QString IconPath(std::string_view asset);
 // The icon file a mouse pointer is made from; empty for the standard arrow.
 QString PointerIconPath(PointerShape pointer);
-// The calculator window's icon: MainIcon, its 32-pixel design in 16 colours, with the same
-// design painted at 16, 48 and 64 pixels for title bars and task switchers. Larger sizes are
-// the installed hicolor icons, which docks find through the desktop entry.
+// The calculator window's icon, MainIcon and its design painted at 16, 48 and 64 pixels, from
+// pixels compiled in (docs/startup.md, "The window icon, compiled in as pixels").
 QIcon CalculatorIcon();
 
 }  // namespace quillix

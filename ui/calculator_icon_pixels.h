@@ -4,12 +4,12 @@
 
 #include <span>
 
-#include "pictures.h"
+#include "window_icon.h"
 
 namespace quillix {
 
-// The images of the calculator's window icon as pixels, in the source that
-// tools/icon_pixels makes from ui/assets when ui/ is built (ui/CMakeLists.txt).
+// The images of the calculator's window icon, in the source tools/icon_pixels makes when ui/ is
+// built.
 std::span<const platform::IconPixels> CalculatorIconPixels();
 
 }  // namespace quillix

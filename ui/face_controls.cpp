@@ -9,8 +9,8 @@
 #include "assets.h"
 #include "face_fonts.h"
 #include "face_reading.h"
+#include "icon_pointer.h"
 #include "picture_control.h"
-#include "pictures.h"
 
 namespace quillix {
 

@@ -8,7 +8,7 @@
 
 #include "form.h"
 #include "label_control.h"
-#include "pictures.h"
+#include "picture.h"
 #include "preferred_font.h"
 
 namespace quillix::platform {

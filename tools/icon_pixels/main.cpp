@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quillix developers
 // SPDX-License-Identifier: MIT
-// Turns the images of the calculator's window icon into constant pixels for the build of ui/:
+// Turns the images of the calculator's window icon into constant pixels for the build of ui/
+// (why: docs/startup.md, "The window icon, compiled in as pixels"):
 //   quillix_icon_pixels <output.cpp> <image file>...
-// Each file is read as Qt reads it (an icon file by its first image) and written whole, so
-// that the program decodes nothing at run time. Needs no display: QImage works without a
-// QGuiApplication.
+// Each file is read as Qt reads it (an icon file by its first image). QImage needs no display.
 #include <QFile>
 #include <QImageReader>
 #include <QSaveFile>

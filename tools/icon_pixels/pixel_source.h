@@ -9,9 +9,8 @@
 namespace quillix::icon_pixels {
 
 // A C++ source that defines quillix::CalculatorIconPixels() (ui/calculator_icon_pixels.h)
-// over the images in the order given, each as constant 32-bit words 0xAARRGGBB, not
-// premultiplied, row by row: the layout of QImage::Format_ARGB32, so that the program hands
-// the words to Qt as they are. `origin` names the files in the source's heading.
+// over the images in the order given, each in platform::IconPixels' layout (QImage's
+// Format_ARGB32). `origin` names the files in the source's heading.
 QByteArray PixelSource(const std::vector<QImage>& images, const QStringList& origin);
 
 }  // namespace quillix::icon_pixels
