@@ -9,11 +9,10 @@ namespace quillix::platform {
 // On X any client may destroy any window (xdotool windowclose does). Without a watch, a modal
 // dialog whose window is gone would wait for an answer that can never come, and a window
 // gone from the screen would leave the program running with nothing to end it. The watch
-// treats a shown window of the program that another program destroyed as ended by the user:
-// see EndDestroyedWindow. Call once, after the application is created. The watch is set up on
-// Qt's X11 platform (xcb) alone; this file is the only one that uses X11 itself. On Wayland
-// no other client can destroy our windows, and a compositor's close arrives as an ordinary
-// close. Returns whether the watch was set up.
+// treats a shown window of the program that another program destroyed as ended by the user
+// (EndDestroyedWindow). Call once, after the application is created. Set up on Qt's X11
+// platform (xcb) alone, and returns whether it was: on Wayland no other client can destroy our
+// windows, and a compositor's close arrives as an ordinary close.
 bool WatchForDestroyedWindows();
 
 // A dialog ends as if cancelled (a message as if answered OK, a question as No, the colour

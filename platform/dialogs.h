@@ -16,7 +16,6 @@ class Dialogs {
   virtual ~Dialogs() = default;
   // A question with Yes and No; true for Yes.
   virtual bool AskYesNo(QWidget* owner, const QString& text) = 0;
-  // A message with an OK button.
   virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
   // The colour chooser; nothing when it was cancelled.
   virtual std::optional<QColor> ChooseColour(QWidget* owner, const QColor& initial) = 0;
@@ -29,7 +28,7 @@ class ProgramEnd {
   virtual void EndProgram() = 0;
 };
 
-// The application's name, the title of every message box.
+// The title of every message box.
 inline const QString kMessageTitle = QStringLiteral("Quillix");
 
 class QtDialogs final : public Dialogs {

@@ -30,7 +30,6 @@ class Picture {
   mutable QPixmap scaled_;
 };
 
-// The path of the double-density version of a picture file.
 QString DensePath(const QString& path);
 
 }  // namespace quillix::platform
