@@ -19,6 +19,9 @@
 namespace quillix {
 namespace {
 
+// Texts compared as std::string, which a failure prints as text.
+std::string Str(const QString& text) { return text.toStdString(); }
+
 const QPoint kDisplay(290, 72);
 const QPoint kOn(217, 102);
 const QString kUsersOwn = QStringLiteral("the user's own text");
@@ -86,37 +89,37 @@ TEST_F(Clipboard, ShortShrunkAndCutNumbersAreCopiedWhole) {
   QTest::keyClicks(&form(), kShort);
   const QRect full = FirstCharacter();
   ASSERT_FALSE(full.isEmpty());
-  EXPECT_EQ(kShort, CopiedByCtrlC());
-  EXPECT_EQ(kShort, CopiedByMenu());
+  EXPECT_EQ(Str(kShort), Str(CopiedByCtrlC()));
+  EXPECT_EQ(Str(kShort), Str(CopiedByMenu()));
 
   testing::ClickAt(form(), {248, 102});  // CE
   QTest::keyClicks(&form(), kShrinks);
   const QRect shrunk = FirstCharacter();
   ASSERT_FALSE(shrunk.isEmpty()) << "cut, not shrunk";
   ASSERT_LT(shrunk.height(), full.height()) << "not shrunk";
-  EXPECT_EQ(kShrinks, CopiedByCtrlC());
-  EXPECT_EQ(kShrinks, CopiedByMenu());
+  EXPECT_EQ(Str(kShrinks), Str(CopiedByCtrlC()));
+  EXPECT_EQ(Str(kShrinks), Str(CopiedByMenu()));
 
   testing::ClickAt(form(), {248, 102});
   QTest::keyClicks(&form(), kCut);
   ASSERT_TRUE(FirstCharacter().isEmpty()) << "the start of the number is not cut off";
-  EXPECT_EQ(kCut, CopiedByCtrlC());
-  EXPECT_EQ(kCut, CopiedByMenu());
+  EXPECT_EQ(Str(kCut), Str(CopiedByCtrlC()));
+  EXPECT_EQ(Str(kCut), Str(CopiedByMenu()));
 }
 
 // An empty display copies an empty text over what the clipboard held; a display switched off
 // copies by Ctrl+C what was typed unseen, while its menu is out of reach.
 TEST_F(Clipboard, EmptyAndSwitchedOffDisplays) {
-  EXPECT_EQ(QString(""), CopiedByCtrlC());
-  EXPECT_EQ(QString(""), CopiedByMenu());
+  EXPECT_EQ(std::string(""), Str(CopiedByCtrlC()));
+  EXPECT_EQ(std::string(""), Str(CopiedByMenu()));
 
   QTest::keyClicks(&form(), "42");
   testing::ClickAt(form(), kOn);
-  EXPECT_EQ(QString(""), CopiedByCtrlC());
-  EXPECT_EQ(kUsersOwn, CopiedByMenu());
+  EXPECT_EQ(std::string(""), Str(CopiedByCtrlC()));
+  EXPECT_EQ(Str(kUsersOwn), Str(CopiedByMenu()));
   QTest::keyClicks(&form(), "7");
-  EXPECT_EQ(QString("7"), CopiedByCtrlC());
-  EXPECT_EQ(kUsersOwn, CopiedByMenu());
+  EXPECT_EQ(std::string("7"), Str(CopiedByCtrlC()));
+  EXPECT_EQ(Str(kUsersOwn), Str(CopiedByMenu()));
 }
 
 }  // namespace

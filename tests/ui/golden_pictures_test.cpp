@@ -120,9 +120,7 @@ class GoldenPictures : public ::testing::Test {
 // a megabyte of picture, the parts with every kind of drawing the density changes: the
 // buttons, the display, the button labels and the scientific keys. The rest of each face is
 // its @2x picture, which ui_ratio2_tests compare with the file.
-QRect WholeOrPart(const QWidget& window, QRect part) {
-  return Ratio() == 1 ? window.rect() : part;
-}
+QRect WholeOrPart(const QWidget& window, QRect part) { return Ratio() == 1 ? window.rect() : part; }
 
 TEST_F(GoldenPictures, SplashWindow) {
   QWidget& splash = program_.splash().form();

@@ -31,6 +31,10 @@ struct Words {
   const char* tip;      // the tooltip
 };
 
+// Texts compared as std::string, which a failure prints as text.
+std::string Str(const QString& text) { return text.toStdString(); }
+std::string Str(const QStringList& texts) { return texts.join(" | ").toStdString(); }
+
 QString SpokenName(QObject* object) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
   return face ? face->text(QAccessible::Name) : QStringLiteral("(not accessible)");
@@ -41,8 +45,8 @@ void ExpectWords(QWidget& form, const Words& words) {
                << words.painted << " at (" << words.at.x() << ", " << words.at.y() << ")");
   QWidget* control = form.childAt(words.at);
   ASSERT_NE(nullptr, control);
-  EXPECT_EQ(QString(words.spoken), SpokenName(control));
-  EXPECT_EQ(QString(words.tip), control->toolTip());
+  EXPECT_EQ(std::string(words.spoken), Str(SpokenName(control)));
+  EXPECT_EQ(std::string(words.tip), Str(control->toolTip()));
 }
 
 // The calculator window with no panel open.
@@ -162,15 +166,15 @@ class WordsOfTheWindows : public ::testing::Test {
 };
 
 TEST_F(WordsOfTheWindows, SplashWindow) {
-  EXPECT_EQ(QString("Quillix"), SpokenName(&splash()));
-  EXPECT_EQ(QString("Form1"), splash().windowTitle());
+  EXPECT_EQ(std::string("Quillix"), Str(SpokenName(&splash())));
+  EXPECT_EQ(std::string("Form1"), Str(splash().windowTitle()));
   for (const Words& words : kSplash) ExpectWords(splash(), words);
 }
 
 TEST_F(WordsOfTheWindows, CalculatorAndItsPanels) {
   QWidget& main = StartCalculator();
-  EXPECT_EQ(QString("Quillix calculator"), SpokenName(&main));
-  EXPECT_EQ(QString("Form1"), main.windowTitle());
+  EXPECT_EQ(std::string("Quillix calculator"), Str(SpokenName(&main)));
+  EXPECT_EQ(std::string("Form1"), Str(main.windowTitle()));
   for (const Words& words : kCalculator) ExpectWords(main, words);
 
   const std::pair<QPoint, std::span<const Words>> panels[] = {
@@ -243,13 +247,13 @@ TEST(DialogsAsTheyOpen, QuitQuestion) {
     });
     testing::ClickAt(main.form(), {363, 102});  // Quit
     ASSERT_EQ(1, looks);
-    EXPECT_EQ(QString("Quillix"), seen.title);
-    EXPECT_EQ(QString("Are you sure you want to quit"), seen.text);
+    EXPECT_EQ(std::string("Quillix"), Str(seen.title));
+    EXPECT_EQ(std::string("Are you sure you want to quit"), Str(seen.text));
     EXPECT_EQ(QMessageBox::NoIcon, seen.icon);
-    EXPECT_EQ(QStringList({"Yes", "No"}), seen.buttons);
-    EXPECT_EQ(QStringList({"Yes", "No"}), seen.spokenButtons);
-    EXPECT_EQ(QString("Yes"), seen.defaultButton);
-    EXPECT_EQ(QString("Quillix"), seen.spoken);
+    EXPECT_EQ(std::string("Yes | No"), Str(seen.buttons));
+    EXPECT_EQ(std::string("Yes | No"), Str(seen.spokenButtons));
+    EXPECT_EQ(std::string("Yes"), Str(seen.defaultButton));
+    EXPECT_EQ(std::string("Quillix"), Str(seen.spoken));
     EXPECT_EQ(c.ends, end.calls);
   }
 }
@@ -292,17 +296,17 @@ TEST(DialogsAsTheyOpen, FaultBoxes) {
     ASSERT_TRUE(seen.empty());
     testing::ClickAt(main.form(), c.key);
     ASSERT_EQ(1u, seen.size());
-    EXPECT_EQ(QString("Quillix"), seen[0].title);
-    EXPECT_EQ(QString(c.text), seen[0].text);
+    EXPECT_EQ(std::string("Quillix"), Str(seen[0].title));
+    EXPECT_EQ(std::string(c.text), Str(seen[0].text));
     EXPECT_EQ(QMessageBox::NoIcon, seen[0].icon);
-    EXPECT_EQ(QStringList({"OK"}), seen[0].buttons);
-    EXPECT_EQ(QStringList({"OK"}), seen[0].spokenButtons);
-    EXPECT_EQ(QString("OK"), seen[0].defaultButton);
-    EXPECT_EQ(QString("Quillix"), seen[0].spoken);
+    EXPECT_EQ(std::string("OK"), Str(seen[0].buttons));
+    EXPECT_EQ(std::string("OK"), Str(seen[0].spokenButtons));
+    EXPECT_EQ(std::string("OK"), Str(seen[0].defaultButton));
+    EXPECT_EQ(std::string("Quillix"), Str(seen[0].spoken));
     EXPECT_EQ(nullptr, QApplication::activeModalWidget()) << "Enter did not close the box";
     QWidget* display = main.form().childAt({290, 72});
     ASSERT_NE(nullptr, display);
-    EXPECT_EQ(QString(c.display), display->toolTip()) << "the display changed";
+    EXPECT_EQ(std::string(c.display), Str(display->toolTip())) << "the display changed";
   }
 }
 
@@ -346,9 +350,9 @@ TEST(DialogsAsTheyOpen, ColourChooserOpensOnTheNumbersColour) {
     });
     testing::ClickAt(main.form(), {52, 211});  // Font
     ASSERT_EQ(1, looks);
-    EXPECT_EQ(round.opensOn, opened);
-    EXPECT_EQ(QString("Select Color"), title);
-    EXPECT_EQ(QStringList({"OK", "Cancel"}), buttons);
+    EXPECT_EQ(round.opensOn.name().toStdString(), opened.name().toStdString());
+    EXPECT_EQ(std::string("Select Color"), Str(title));
+    EXPECT_EQ(std::string("OK | Cancel"), Str(buttons));
   }
 }
 
