@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -24,7 +25,31 @@ Form::Form(QSize clientArea, const QString& caption, const QIcon& icon) {
   // The face is a picture laid out left to right; a right-to-left desktop (or Qt's -reverse)
   // must not move its texts to the other side of the painted windows they belong in.
   setLayoutDirection(Qt::LeftToRight);
+  KeepUnmaximised(*this);
 }
+
+namespace {
+
+class Unmaximiser : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    constexpr Qt::WindowStates kRefused = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange) {
+      auto* window = static_cast<QWidget*>(watched);
+      if (window->windowState() & kRefused) {
+        window->setWindowState(window->windowState() & ~kRefused);
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void KeepUnmaximised(QWidget& window) { window.installEventFilter(new Unmaximiser(&window)); }
 
 QPoint FrameTopLeft(const QRect& available, QSize frame) {
   const auto along = [](int start, int room, int length) {
