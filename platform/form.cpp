@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace quillix::platform {
 
@@ -32,24 +33,35 @@ namespace {
 
 class Unmaximiser : public QObject {
  public:
-  using QObject::QObject;
+  explicit Unmaximiser(QWidget& window) : QObject(&window), window_(window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     constexpr Qt::WindowStates kRefused = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange) {
-      auto* window = static_cast<QWidget*>(watched);
-      if (window->windowState() & kRefused) {
-        window->setWindowState(window->windowState() & ~kRefused);
-      }
+    if (event->type() != QEvent::WindowStateChange) return false;
+    if (watched == &window_ && (window_.windowState() & kRefused)) {
+      window_.setWindowState(window_.windowState() & ~kRefused);
+      // The window manager answers with the state restored, which the widget is not told
+      // of (it already has that state); the native window is.
+      restoring_ = true;
+      if (QWindow* handle = window_.windowHandle()) handle->installEventFilter(this);
+    } else if (watched != &window_ && restoring_ && !(window_.windowState() & kRefused)) {
+      // The window manager puts the window back once a new frame acknowledges the restored
+      // state; on Wayland Qt draws none when nothing in the window changed.
+      restoring_ = false;
+      window_.update();
     }
     return false;
   }
+
+ private:
+  QWidget& window_;
+  bool restoring_ = false;
 };
 
 }  // namespace
 
-void KeepUnmaximised(QWidget& window) { window.installEventFilter(new Unmaximiser(&window)); }
+void KeepUnmaximised(QWidget& window) { window.installEventFilter(new Unmaximiser(window)); }
 
 QPoint FrameTopLeft(const QRect& available, QSize frame) {
   const auto along = [](int start, int room, int length) {
