@@ -36,7 +36,8 @@ class Frame:
         return self.width // self.scale - 2 * BORDER
 
     def __eq__(self, other):
-        return (self.left, self.top, self.width) == (other.left, other.top, other.width)
+        return isinstance(other, Frame) and (self.left, self.top, self.width) == (
+            other.left, other.top, other.width)
 
     def __repr__(self):
         return "a frame %d wide at (%d, %d)" % (self.width, self.left, self.top)

@@ -21,10 +21,9 @@ require_python
 require_qt_wayland
 case $desktop in
   gnome)
-    require_commands mutter:mutter pipewire:pipewire wireplumber:wireplumber \
+    require_commands mutter:mutter pipewire:pipewire-bin wireplumber:wireplumber \
       gst-launch-1.0:gstreamer1.0-tools
-    for element in pipewiresrc:gstreamer1.0-pipewire pngenc:gstreamer1.0-plugins-good \
-      videoconvert:gstreamer1.0-plugins-base; do
+    for element in pipewiresrc:gstreamer1.0-pipewire videoconvert:gstreamer1.0-plugins-base; do
       gst-inspect-1.0 "${element%%:*}" >/dev/null 2>&1 ||
         skip "GStreamer's ${element%%:*} missing (package ${element#*:})"
     done
