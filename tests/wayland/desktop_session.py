@@ -50,6 +50,8 @@ def expect_unmaximisable(desktop, program, size, what):
     shot = desktop.shot()
     before = desktop.find(program, size, shot)
     if desktop.offers_maximise(before):
+        if desktop_name == "kde":
+            fail("%s: KWin offers to maximise it" % what)
         print("  %s: maximise is offered; pressing it must leave the window where it was" % what)
     title_before = desktop.title_bar(before, shot)
     attempts = desktop.maximise_attempts(before)
@@ -114,7 +116,10 @@ def main():
         desktop.window_picture(question).save(os.path.join(work, "failed-question.png"))
         fail("after a click on the calculator the question is covered (difference %.2f)"
              % difference)
-    desktop.check_front(program, question)
+    try:
+        desktop.check_front(program, question)
+    except AssertionError as error:
+        fail("after a click on the calculator: %s" % error)
     desktop.type_text("8")
     time.sleep(0.3)
     calculator.expect_display("9")
