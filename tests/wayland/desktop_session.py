@@ -47,8 +47,12 @@ def expect_unmaximisable(desktop, program, size, what):
     """Every way a user maximises a window leaves this one where it was, as it was: its
     title bar's maximise button (where the title bar has one), a double click on the title
     bar and the desktop's shortcuts."""
-    shot = desktop.shot()
-    before = desktop.find(program, size, shot)
+    def located():
+        shot = desktop.shot()
+        frame = desktop.find(program, size, shot)
+        return frame and (frame, shot)
+
+    before, shot = wait_for(what + " on the screen", located)
     if desktop.offers_maximise(before):
         if desktop_name == "kde":
             fail("%s: KWin offers to maximise it" % what)
@@ -58,8 +62,7 @@ def expect_unmaximisable(desktop, program, size, what):
     for name, attempt in attempts:
         attempt()
         time.sleep(0.6)  # what the compositor does with a maximise, it has done by now
-        shot = desktop.shot()
-        after = desktop.find(program, size, shot)
+        after, shot = wait_for("%s on the screen after %s" % (what, name), located, seconds=5)
         if after != before:
             shot.save(os.path.join(work, "failed-moved.png"))
             fail("%s: %s moved the window from %s to %s" % (what, name, before, after))
@@ -102,6 +105,8 @@ def main():
     question_size = (box.width, box.height)
     find_question = lambda: wait_for("the quit question on the screen", lambda: desktop.find_dialog(program, question_size))  # noqa: E731
     wait_for("the quit question to have the focus", lambda: is_active(question_frame))
+    expect_unmaximisable(desktop, program, question_size, "the quit question")
+    wait_for("the quit question to have the focus again", lambda: is_active(question_frame))
     question = find_question()
     seen = desktop.window_picture(question)
     print("  the question opens at %s, the calculator is at %s" % (question, find_calculator()))
