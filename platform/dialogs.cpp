@@ -9,6 +9,7 @@
 #include <QSpacerItem>
 #include <algorithm>
 
+#include "form.h"
 #include "modal_front.h"
 
 namespace quillix::platform {
@@ -38,6 +39,7 @@ bool QtDialogs::AskYesNo(QWidget* owner, const QString& text) {
                   owner);
   box.setDefaultButton(QMessageBox::Yes);
   MakeRoomForTitle(box);
+  KeepUnmaximised(box);
   // Anything but a clicked Yes is No: the No button, Escape, the close box, a box destroyed.
   RunModal(box);
   return box.clickedButton() == box.button(QMessageBox::Yes);
@@ -46,6 +48,7 @@ bool QtDialogs::AskYesNo(QWidget* owner, const QString& text) {
 void QtDialogs::ShowMessage(QWidget* owner, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, kMessageTitle, text, QMessageBox::Ok, owner);
   MakeRoomForTitle(box);
+  KeepUnmaximised(box);
   RunModal(box);
 }
 

@@ -3,9 +3,11 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace quillix::platform {
 
@@ -24,7 +26,42 @@ Form::Form(QSize clientArea, const QString& caption, const QIcon& icon) {
   // The face is a picture laid out left to right; a right-to-left desktop (or Qt's -reverse)
   // must not move its texts to the other side of the painted windows they belong in.
   setLayoutDirection(Qt::LeftToRight);
+  KeepUnmaximised(*this);
 }
+
+namespace {
+
+class Unmaximiser : public QObject {
+ public:
+  explicit Unmaximiser(QWidget& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    constexpr Qt::WindowStates kRefused = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() != QEvent::WindowStateChange) return false;
+    if (watched == &window_ && (window_.windowState() & kRefused)) {
+      window_.setWindowState(window_.windowState() & ~kRefused);
+      // The window manager answers with the state restored, which the widget is not told
+      // of (it already has that state); the native window is.
+      restoring_ = true;
+      if (QWindow* handle = window_.windowHandle()) handle->installEventFilter(this);
+    } else if (watched != &window_ && restoring_ && !(window_.windowState() & kRefused)) {
+      // The window manager puts the window back once a new frame acknowledges the restored
+      // state; on Wayland Qt draws none when nothing in the window changed.
+      restoring_ = false;
+      window_.update();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  bool restoring_ = false;
+};
+
+}  // namespace
+
+void KeepUnmaximised(QWidget& window) { window.installEventFilter(new Unmaximiser(window)); }
 
 QPoint FrameTopLeft(const QRect& available, QSize frame) {
   const auto along = [](int start, int room, int length) {

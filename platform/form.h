@@ -32,6 +32,14 @@ class Form : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 };
 
+// Keeps a window of fixed size (a Form, a message box) out of the maximised and full-screen states:
+// a request to enter one, from its title bar or from the desktop, is taken back at once, and the
+// window manager puts the window back where it was. Where the compositor draws no title bar
+// (GNOME), Qt 6.4 draws one with a maximise button whatever the window's flags say, and the
+// compositor, told the size limits of the client area but the geometry of the whole frame, does not
+// see the size as fixed.
+void KeepUnmaximised(QWidget& window);
+
 // Where the top-left corner of a window frame of `frame` size goes in `available`: centred,
 // and kept inside so that the title bar stays within reach. A frame too big for the area in
 // a direction starts at the area's edge in that direction.

@@ -25,6 +25,13 @@ void ExpectNoMaximise(QWidget& window) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
   }
+  // Qt's own title bar on GNOME draws maximise anyway, and the desktop has its shortcuts:
+  // whatever asks for these states, the window takes them back.
+  for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+    window.setWindowState(state);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Qt::WindowNoState, window.windowState()) << "asked for " << state;
+  }
 }
 
 TEST(TitleBar, FixedSizeWindowsOfferNoMaximise) {

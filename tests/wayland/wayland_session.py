@@ -16,13 +16,13 @@ import subprocess
 import sys
 import time
 
-import gi
-from PIL import Image, ImageChops, ImageStat
+from PIL import Image
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "session"))
+import session  # noqa: E402
+from session import (Calculator, expect_picture, fail, mean_difference,  # noqa: E402
+                     wait_for)
 
-WAIT_SECONDS = 20  # generous: CI may run this beside a sanitizer build
 APP_ID = "app.quillix.Quillix"
 # Where a click reaches the splash window's Start and the calculator's Quit, in client pixels.
 SPLASH_START = (224, 368)
@@ -31,29 +31,6 @@ scale = int(sys.argv[1])
 work = sys.argv[2]
 assets = sys.argv[3]
 command = sys.argv[4:]
-
-
-def fail(message):
-    print("FAIL:", message, flush=True)
-    sys.exit(1)
-
-
-def wait_for(what, probe, seconds=WAIT_SECONDS):
-    """Returns probe()'s first true result, polling until `seconds` have passed."""
-    deadline = time.monotonic() + seconds
-    while True:
-        context = GLib.MainContext.default()
-        while context.pending():
-            context.iteration(False)
-        try:
-            result = probe()
-        except GLib.Error:
-            result = None  # an accessible object went away while being read; look again
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-        time.sleep(0.05)
 
 
 # The compositor ---------------------------------------------------------------------------
@@ -118,22 +95,11 @@ def grab(x, y, width, height, with_pointer=False):
     return Image.open(io.BytesIO(shot)).convert("RGB")
 
 
-def mean_difference(a, b):
-    return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
-
-
 # The program -------------------------------------------------------------------------------
 
-class Program:
+class Program(session.Program):
     def __init__(self):
-        env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.log = os.path.join(work, "quillix.log")
-        with open(self.log, "ab") as log:
-            self.process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
-                                            stdin=subprocess.DEVNULL, start_new_session=True,
-                                            env=env)
-        with open(os.path.join(work, "program.pid"), "w", encoding="utf-8") as out:
-            out.write("%d\n" % self.process.pid)
+        super().__init__(work, command)
 
     def window(self, title, other_than=None):
         """Waits for the program's window of that title, shown natively, and returns it."""
@@ -142,19 +108,6 @@ class Program:
         if window.get("shell") != "xdg_shell" or window.get("app_id") != APP_ID:
             fail("window %r: shell %s, app_id %s" % (title, window.get("shell"), window.get("app_id")))
         return window
-
-    def expect_end(self, what):
-        try:
-            status = self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            fail(what + ": the program still runs")
-        if status != 0:
-            fail("%s: the program ended with status %d" % (what, status))
-
-    def expect_running(self, what):
-        time.sleep(0.3)
-        if self.process.poll() is not None:
-            fail("%s: the program ended with status %d" % (what, self.process.returncode))
 
 
 def close_from_compositor(window):
@@ -165,96 +118,10 @@ def wait_gone(window, what):
     wait_for(what, lambda: all(w["id"] != window["id"] for w in client_windows()))
 
 
-# AT-SPI ------------------------------------------------------------------------------------
-
-def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
-
-
-def find_app(pid):
-    for app in children(Atspi.get_desktop(0)):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def named_child(frame, name):
-    for child in children(frame):
-        if child is not None and child.get_name() == name:
-            return child
-    return None
-
-
-def calculator_frame(app):
-    for frame in children(app):
-        if frame is not None and named_child(frame, "display") is not None:
-            return frame
-    return None
-
-
-def display_text(display):
-    return display.get_text(0, display.get_character_count())
-
-
-class Calculator:
-    """The calculator window: its place from sway, its keys and display from AT-SPI (whose
-    coordinates on Wayland are the window's own)."""
-
-    def __init__(self, program, window):
-        self.window = window
-        app = wait_for("the program on the accessibility bus", lambda: find_app(program.process.pid))
-        self.frame = wait_for("the calculator on the accessibility bus", lambda: calculator_frame(app))
-        self.display = named_child(self.frame, "display")
-
-    def point_on(self, name):
-        key = named_child(self.frame, name)
-        if key is None:
-            fail("no control named %r" % name)
-        box = key.get_extents(Atspi.CoordType.WINDOW)
-        x, y = origin(self.window)
-        return x + box.x + box.width // 2, y + box.y + box.height // 2
-
-    def click(self, *names):
-        for name in names:
-            click(*self.point_on(name))
-
-    def expect_display(self, text):
-        wait_for("the display to read %r (it reads %r)" % (text, display_text(self.display)),
-                 lambda: display_text(self.display) == text, seconds=5)
-
-
 # Checks ------------------------------------------------------------------------------------
 
-def expect_picture(window, picture, size):
-    """The window's content at the output's density comes to match the picture, closer than
-    the picture of the other density enlarged or shrunk to it."""
-    name = picture + ("@2x" if scale == 2 else "") + ".jpg"
-    other = picture + (".jpg" if scale == 2 else "@2x.jpg")
-    crop = (0, 0, size[0] * scale, size[1] * scale)
-    wanted = Image.open(os.path.join(assets, name)).convert("RGB")
-    stand_in = Image.open(os.path.join(assets, other)).convert("RGB").resize(
-        wanted.size, Image.LANCZOS).crop(crop)
-    wanted = wanted.crop(crop)
-    last = {}
-
-    def matches():
-        shot = grab(*origin(window), *size)
-        if shot.size != wanted.size:
-            fail("%s: the screenshot is %s, the picture %s" % (name, shot.size, wanted.size))
-        last.update(shot=shot, ours=mean_difference(shot, wanted),
-                    theirs=mean_difference(shot, stand_in))
-        return last["ours"] <= 6 and last["ours"] * 2 <= last["theirs"]
-
-    # The first frames may come before the window has painted at the output's scale.
-    deadline = time.monotonic() + 5
-    while not matches():
-        if time.monotonic() > deadline:
-            last["shot"].save(os.path.join(work, "failed-" + name.replace(".jpg", ".png")))
-            fail("the window does not show %s: mean difference %.2f, %.2f from %s resized"
-                 % (name, last["ours"], last["theirs"], other))
-        time.sleep(0.1)
-    print("  %s on screen: mean difference %.2f (%.2f from %s resized)"
-          % (name, last["ours"], last["theirs"], other))
+def expect_window_picture(window, picture, size):
+    expect_picture(lambda: grab(*origin(window), *size), assets, scale, picture, size, work)
 
 
 def pointer_square(window, client_point):
@@ -315,7 +182,7 @@ def wait_for_tooltip(x, y, before):
 
 
 def main():
-    Atspi.get_desktop(0).get_child_count()  # the accessibility registry answers
+    session.Atspi.get_desktop(0).get_child_count()  # the accessibility registry answers
     if scale == 1:
         # Closed from the compositor, the splash window ends the program.
         program = Program()
@@ -325,7 +192,7 @@ def main():
 
     program = Program()
     splash = program.window("Form1")
-    expect_picture(splash, "SplashFace", (598, 400))
+    expect_window_picture(splash, "SplashFace", (598, 400))
     x, y = origin(splash)
     start = (x + SPLASH_START[0], y + SPLASH_START[1])
     if scale == 1:
@@ -347,8 +214,8 @@ def main():
     click(*start)
     window = program.window("Form1", other_than=splash)
     wait_gone(splash, "the splash window to go")
-    calculator = Calculator(program, window)
-    expect_picture(window, "MainFace", (599, 399))
+    calculator = Calculator(program, lambda: origin(window), click)
+    expect_window_picture(window, "MainFace", (599, 399))
     calculator.click("7", "plus", "2", "equals")
     calculator.expect_display("9")
     type_text("345")

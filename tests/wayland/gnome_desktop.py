@@ -1,0 +1,244 @@
+# SPDX-FileCopyrightText: 2026 The Quillix developers
+# SPDX-License-Identifier: MIT
+"""A headless mutter, operated over its own D-Bus APIs as GNOME's remote desktop does.
+
+A RemoteDesktop session moves the pointer and presses buttons and keys; absolute pointer moves
+are relative to a ScreenCast stream of the monitor tied to that session, whose PipeWire node
+also gives the pictures (gst-launch-1.0 takes one frame). Both are in the monitor's device
+pixels. mutter alone lists no windows over D-Bus, and draws no title bars for Wayland clients:
+Qt draws its own, a flat grey one, so windows are found in the pictures by their title bars.
+"""
+import subprocess
+import time
+
+from gi.repository import Gio, GLib
+from PIL import Image, ImageChops
+
+BTN_LEFT = 0x110
+KEY_LEFTALT, KEY_F4, KEY_F10, KEY_LEFTMETA, KEY_UP = 56, 62, 68, 125, 103
+TITLE_GREY = 239
+# Qt's title bar around a client area, in logical pixels: a border of 3 on the left, right
+# and bottom, a title bar of 30 on top; its maximise button sits 40 from the frame's right.
+BORDER, TITLE, MAXIMISE_FROM_RIGHT = 3, 30, 40
+
+
+class Frame:
+    """A window as drawn on the screen: its frame's top-left corner and width, device pixels."""
+
+    def __init__(self, left, top, width, scale):
+        self.left, self.top, self.width, self.scale = left, top, width, scale
+
+    def origin(self):
+        """The client area's top-left corner."""
+        return self.left + BORDER * self.scale, self.top + TITLE * self.scale
+
+    def client_width(self):
+        return self.width // self.scale - 2 * BORDER
+
+    def __eq__(self, other):
+        return isinstance(other, Frame) and (self.left, self.top, self.width) == (
+            other.left, other.top, other.width)
+
+    def __repr__(self):
+        return "a frame %d wide at (%d, %d)" % (self.width, self.left, self.top)
+
+
+def call(bus, name, path, interface, method, args, reply):
+    return bus.call_sync(name, path, interface, method, args,
+                         GLib.VariantType(reply) if reply else None,
+                         Gio.DBusCallFlags.NONE, 10000, None)
+
+
+class Desktop:
+    """What desktop_session.py asks of a compositor. `factor` is pointer units per logical
+    pixel, `pixels` picture pixels per pointer unit."""
+
+    name = "GNOME (mutter)"
+    pixels = 1
+
+    def __init__(self, scale):
+        self.scale = self.factor = scale
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        if scale != 1:
+            self._set_scale(scale)
+        self.node = None
+        self.rd = call(self.bus, "org.gnome.Mutter.RemoteDesktop",
+                       "/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop",
+                       "CreateSession", None, "(o)").unpack()[0]
+        session_id = call(self.bus, "org.gnome.Mutter.RemoteDesktop", self.rd,
+                          "org.freedesktop.DBus.Properties", "Get",
+                          GLib.Variant("(ss)", ("org.gnome.Mutter.RemoteDesktop.Session",
+                                                "SessionId")), "(v)").unpack()[0]
+        cast = call(self.bus, "org.gnome.Mutter.ScreenCast", "/org/gnome/Mutter/ScreenCast",
+                    "org.gnome.Mutter.ScreenCast", "CreateSession",
+                    GLib.Variant("(a{sv})", ({"remote-desktop-session-id":
+                                              GLib.Variant("s", session_id)},)), "(o)").unpack()[0]
+        # The pointer's picture is left out: pictures are compared with the program's.
+        self.stream = call(self.bus, "org.gnome.Mutter.ScreenCast", cast,
+                           "org.gnome.Mutter.ScreenCast.Session", "RecordMonitor",
+                           GLib.Variant("(sa{sv})", ("", {"cursor-mode": GLib.Variant("u", 0)})),
+                           "(o)").unpack()[0]
+        self.bus.signal_subscribe("org.gnome.Mutter.ScreenCast",
+                                  "org.gnome.Mutter.ScreenCast.Stream", "PipeWireStreamAdded",
+                                  self.stream, None, Gio.DBusSignalFlags.NONE, self._stream_added)
+        self._session("Start")
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + 10
+        while self.node is None and time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.05)
+        if self.node is None:
+            raise RuntimeError("mutter's screen cast gave no PipeWire stream")
+
+    def _set_scale(self, scale):
+        """The one monitor at that scale, as the display settings would set it (for this
+        session only)."""
+        serial, monitors, _logical, _properties = call(
+            self.bus, "org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+            "org.gnome.Mutter.DisplayConfig", "GetCurrentState", None,
+            "(ua((ssss)a(siiddada{sv})a{sv})a(iiduba(ssss)a{sv})a{sv})").unpack()
+        (connector, *_), modes, _ = monitors[0]
+        mode = next(m for m in modes if m[6].get("is-current"))
+        if scale not in mode[5]:
+            raise RuntimeError("mutter offers no scale %d for %s" % (scale, mode[0]))
+        call(self.bus, "org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+             "org.gnome.Mutter.DisplayConfig", "ApplyMonitorsConfig",
+             GLib.Variant("(uua(iiduba(ssa{sv}))a{sv})",
+                          (serial, 1, [(0, 0, float(scale), 0, True, [(connector, mode[0], {})])],
+                           {})), None)
+
+    def _stream_added(self, _bus, _sender, _path, _interface, _signal, args):
+        self.node = args.unpack()[0]
+
+    def _session(self, method, args=None):
+        call(self.bus, "org.gnome.Mutter.RemoteDesktop", self.rd,
+             "org.gnome.Mutter.RemoteDesktop.Session", method, args, None)
+
+    # Input, in device pixels ------------------------------------------------------------------
+
+    def move(self, x, y):
+        self._session("NotifyPointerMotionAbsolute",
+                      GLib.Variant("(sdd)", (self.stream, float(x), float(y))))
+
+    def click(self, x, y, times=1):
+        self.move(x, y)
+        time.sleep(0.05)
+        for _ in range(times):
+            self._session("NotifyPointerButton", GLib.Variant("(ib)", (BTN_LEFT, True)))
+            self._session("NotifyPointerButton", GLib.Variant("(ib)", (BTN_LEFT, False)))
+            time.sleep(0.05)
+
+    def keys(self, *codes):
+        """Presses the evdev keys in turn, then lets them go in the other order."""
+        for code in codes:
+            self._session("NotifyKeyboardKeycode", GLib.Variant("(ub)", (code, True)))
+        for code in reversed(codes):
+            self._session("NotifyKeyboardKeycode", GLib.Variant("(ub)", (code, False)))
+
+    def type_text(self, text):
+        for character in text:  # digits and signs: their keysyms are their code points
+            for pressed in (True, False):
+                self._session("NotifyKeyboardKeysym",
+                              GLib.Variant("(ub)", (ord(character), pressed)))
+
+    # Pictures and windows --------------------------------------------------------------------
+
+    def shot(self):
+        """The whole monitor now, in device pixels."""
+        size = (1280 * self.scale, 1024 * self.scale)
+        raw = subprocess.run(["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % self.node,
+                              "num-buffers=1", "!", "videoconvert", "!",
+                              "video/x-raw,format=RGB", "!", "fdsink", "fd=1"],
+                             capture_output=True, check=True, timeout=30).stdout
+        if len(raw) != size[0] * size[1] * 3:
+            raise RuntimeError("a frame of %d bytes from the screen cast" % len(raw))
+        return Image.frombytes("RGB", size, raw)
+
+    def frames(self, shot):
+        """Qt's title bars in the picture, top to bottom: grey blocks at least 20 logical
+        pixels tall and 100 wide below a pixel that is not grey."""
+        near = shot.point(lambda c: 255 if abs(c - TITLE_GREY) <= 2 else 0)
+        mask = ImageChops.multiply(ImageChops.multiply(*near.split()[:2]), near.split()[2])
+        pixels = mask.load()
+        width, height = shot.size
+
+        def grey(x, y):
+            return pixels[x, y] != 0
+
+        found = []
+        tall = 20 * self.scale
+        for x in range(0, width, 4 * self.scale):
+            for y in range(1, height - tall):
+                if not grey(x, y) or grey(x, y - 1):
+                    continue
+                if any(f.top <= y < f.top + TITLE * self.scale and f.left <= x < f.left + f.width
+                       for f in found):
+                    continue
+                if not all(grey(x, y + k) for k in range(1, tall)):
+                    continue
+                top = y  # the corners are rounded: the top edge is where they end
+                while top > 0 and grey(x, top - 1):
+                    top -= 1
+                # The widest grey run along rows clear of the icon, the title and the buttons.
+                runs = []
+                for row in (3, 26, 27, 28):
+                    left = right = x
+                    while left > 0 and grey(left - 1, top + row * self.scale):
+                        left -= 1
+                    while right < width - 1 and grey(right + 1, top + row * self.scale):
+                        right += 1
+                    runs.append((right - left + 1, left))
+                frame_width, left = max(runs)
+                top += 3 * self.scale  # again, clear of the corner
+                while top > 0 and grey(left + 8 * self.scale, top - 1):
+                    top -= 1
+                if frame_width < 100 * self.scale or any(
+                        f.left == left and f.width == frame_width and
+                        abs(f.top - top) <= 4 * self.scale for f in found):
+                    continue
+                found.append(Frame(left, top, frame_width, self.scale))
+        return sorted(found, key=lambda f: (f.top, f.left))
+
+    def find(self, _program, size, shot=None):
+        """The frame around a client area of that size (logical pixels), or None."""
+        for frame in self.frames(shot or self.shot()):
+            if frame.client_width() == size[0]:
+                return frame
+        return None
+
+    def find_dialog(self, _program, size):
+        """The frame around a dialog's client area of that size (logical pixels), or None.
+        A message box is as grey as a title bar; its title bar is the top-most match."""
+        found = [f for f in self.frames(self.shot()) if f.client_width() == size[0]]
+        return found[0] if found else None
+
+    def window_picture(self, frame):
+        """The frame's title bar and what lies below it, as the screen shows them now."""
+        return self.shot().crop((frame.left, frame.top, frame.left + frame.width,
+                                 frame.top + (TITLE + 60) * self.scale))
+
+    def title_bar(self, frame, shot=None):
+        return (shot or self.shot()).crop((frame.left, frame.top, frame.left + frame.width,
+                                 frame.top + TITLE * self.scale))
+
+    def check_front(self, _program, _frame):
+        """mutter alone tells no stacking order; the question's picture shows it in front."""
+
+    def offers_maximise(self, _frame):
+        return True  # Qt 6.4's title bar draws the button whatever the window's flags say
+
+    def maximise_attempts(self, frame):
+        return [("its maximise button", lambda: self.click(*self.maximise_button(frame))),
+                ("a double click on its title bar",
+                 lambda: self.click(frame.left + 40 * self.scale, frame.top + 15 * self.scale, 2)),
+                ("Super+Up", lambda: self.keys(KEY_LEFTMETA, KEY_UP)),
+                ("Alt+F10", lambda: self.keys(KEY_LEFTALT, KEY_F10))]
+
+    def maximise_button(self, frame):
+        return (frame.left + frame.width - MAXIMISE_FROM_RIGHT * self.scale,
+                frame.top + TITLE * self.scale // 2)
+
+    def close_active(self, _program):
+        """Alt+F4, as a user closes the focused window."""
+        self.keys(KEY_LEFTALT, KEY_F4)

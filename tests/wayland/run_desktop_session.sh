@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillix developers
+# SPDX-License-Identifier: MIT
+# Runs the program natively on a private headless GNOME compositor (mutter) or KDE compositor
+# (KWin), at output scale 1 and then 2, and lets desktop_session.py operate it through that
+# compositor.
+# Usage: run_desktop_session.sh gnome|kde QUILLIX ASSETS_DIR
+# Exit 0 on success, 77 when a package it needs is missing or the compositor cannot run here,
+# 1 on failure.
+set -uo pipefail
+
+desktop=$1
+quillix=$2
+assets=$3
+here=$(dirname "$0")
+source "$here/../session/session.sh"
+
+require_commands dbus-daemon:dbus dbus-send:dbus
+[ -x "$launcher" ] || skip "$launcher missing (package at-spi2-core)"
+require_python
+require_qt_wayland
+case $desktop in
+  gnome)
+    require_commands mutter:mutter pipewire:pipewire-bin wireplumber:wireplumber \
+      gst-launch-1.0:gstreamer1.0-tools
+    for element in pipewiresrc:gstreamer1.0-pipewire videoconvert:gstreamer1.0-plugins-base; do
+      gst-inspect-1.0 "${element%%:*}" >/dev/null 2>&1 ||
+        skip "GStreamer's ${element%%:*} missing (package ${element#*:})"
+    done
+    ;;
+  kde)
+    require_commands kwin_wayland:kwin-wayland
+    compgen -G "/usr/lib/*/qt5/plugins/org.kde.kdecoration2/*breeze*" >/dev/null ||
+      skip "KWin's title bars missing (package kwin-style-breeze)"
+    ;;
+  *) fail "usage: $0 gnome|kde QUILLIX ASSETS_DIR" ;;
+esac
+
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" LC_ALL=C.UTF-8
+# Nothing of a desktop session this may run in: the compositor would nest in it, and nothing
+# may fall back to X11.
+unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+mkdir -p "$HOME"
+
+# Waits for a name on the session bus.
+wait_for_name() {
+  wait_until "dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.NameHasOwner string:$1 2>/dev/null | grep -q 'boolean true'" "$2"
+}
+
+# Skips when the compositor ended at once, as where it cannot run; fails otherwise.
+compositor_gone() {
+  tail -n 20 "$work/$1.log"
+  kill -0 "${groups[-1]}" 2>/dev/null || skip "$1 cannot run here (its output is above)"
+  fail "$1 did not come up"
+}
+
+start_mutter() {
+  local scale=$1
+  start_group mutter mutter --headless --wayland --no-x11 --wayland-display=wayland-q \
+    --virtual-monitor "$((1280 * scale))x$((1024 * scale))"
+  wait_until '[ -S "$XDG_RUNTIME_DIR/wayland-q" ]' 150 &&
+    wait_for_name org.gnome.Mutter.ScreenCast 150 || compositor_gone mutter
+  # The screen cast's pictures go through PipeWire; without it there are none.
+  start_group pipewire pipewire
+  start_group wireplumber wireplumber
+}
+
+start_kwin() {
+  local scale=$1
+  # The installed program carries a file capability that a container's bounding set may
+  # refuse (exec fails); a copy has none. It must keep its name, or KWin's own Qt platform
+  # does not load.
+  mkdir -p "$work/bin"
+  cp /usr/bin/kwin_wayland "$work/bin/kwin_wayland"
+  KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+    start_group kwin "$work/bin/kwin_wayland" --virtual --width 1280 --height 1024 \
+    --scale "$scale" --no-lockscreen --socket wayland-q
+  wait_until '[ -S "$XDG_RUNTIME_DIR/wayland-q" ]' 150 &&
+    wait_for_name org.kde.KWin 150 || compositor_gone kwin
+  export KWIN_LOG="$work/kwin.log"
+}
+
+show_logs() {
+  echo "--- program output"; cat "$work/quillix.log" 2>/dev/null
+  echo "--- compositor output"; tail -n 20 "$work/$compositor.log"
+  # Kept for a look after a failure: what the screen showed.
+  [ -n "${QUILLIX_KEEP_FAILED:-}" ] && cp "$work"/failed-*.png "$work"/quillix*.log "$QUILLIX_KEEP_FAILED" 2>/dev/null
+}
+
+[ "$desktop" = gnome ] && compositor=mutter || compositor=kwin
+for scale in 1 2; do
+  start_buses
+  "start_$compositor" "$scale"
+  export WAYLAND_DISPLAY=wayland-q
+  echo "$compositor at scale $scale"
+  timeout 150 "$python" "$here/desktop_session.py" "$desktop" "$scale" "$work" "$assets" \
+    "$quillix"
+  status=$?
+  if [ "$status" -ne 0 ]; then
+    show_logs
+    [ "$status" -eq 124 ] && fail "the session at scale $scale took longer than 150 s"
+    fail "the session at scale $scale failed"
+  fi
+  stop_session
+done
+echo "PASS: the program on $compositor, at scale 1 and 2"
