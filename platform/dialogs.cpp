@@ -9,7 +9,7 @@
 #include <QSpacerItem>
 #include <algorithm>
 
-#include "modal_front.h"
+#include "dialog_focus.h"
 
 namespace quillix::platform {
 
