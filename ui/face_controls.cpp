@@ -20,7 +20,7 @@ namespace {
 template <class Kind, class Entries>
 bool HasKind(const Entries& entries) {
   for (const auto& entry : entries) {
-    if (std::holds_alternative<Kind>(entry.look->kind)) return true;
+    if (std::holds_alternative<Kind>(entry.description->kind)) return true;
   }
   return false;
 }
@@ -58,7 +58,7 @@ struct ControlMaker {
 
 // Acting controls with a spoken name are buttons; the display and the panel texts are read;
 // the rest (pictures, the background that closes panels) would only clutter the tree.
-platform::AccessibleKind AccessibleKindOf(const ControlLook& row, bool acts) {
+platform::AccessibleKind AccessibleKindOf(const ControlDescription& row, bool acts) {
   if (std::holds_alternative<DisplayLook>(row.kind) || std::holds_alternative<TextLook>(row.kind)) {
     return platform::AccessibleKind::Text;
   }
@@ -84,7 +84,7 @@ ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries,
   std::map<PointerShape, std::shared_ptr<const platform::IconPointer>> pointers;
   // Qt stacks later siblings above earlier ones: create the bottom-most control first.
   for (std::size_t i = entries.size(); i-- > 0;) {
-    const ControlLook& row = *entries[i].look;
+    const ControlDescription& row = *entries[i].description;
     platform::Control* control = std::visit(ControlMaker{form, buttonFont}, row.kind);
     platform::Present(*control, AccessibleKindOf(row, entries[i].acts),
                       ReadingAreaOf(readingAreas, row.rect));

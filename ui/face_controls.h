@@ -27,7 +27,7 @@ class ControlSet {
 
  protected:
   struct Entry {
-    const ControlLook* look;
+    const ControlDescription* description;
     bool acts;  // whether a click does something (pressed look, push button to a screen reader)
   };
   // Builds one control per entry; a push button is read in the block of the first of
