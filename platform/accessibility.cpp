@@ -62,7 +62,6 @@ QString ReadText(const LabelControl& label, const QString& text) {
 
 // Tells assistive technology that a label's text changed from `before` to `after`.
 void NotifyTextChanged(QWidget* label, const QString& before, const QString& after) {
-  if (!QAccessible::isActive()) return;  // no bridge listens
   // A typed character only extends the text: announce just what was added, so a screen
   // reader says the new digit, and a long display is not sent over the bus on every key.
   if (after.size() > before.size() && after.startsWith(before)) {
@@ -335,6 +334,7 @@ void Present(Control& control, AccessibleKind kind, int readingBlock) {
   auto* label = qobject_cast<LabelControl*>(&control);
   if (label && kind == AccessibleKind::Text && !wasText) {
     QObject::connect(label, &LabelControl::textChanged, label, [label](const QString& before) {
+      if (!QAccessible::isActive()) return;  // no bridge listens
       NotifyTextChanged(label, ReadText(*label, before), ReadText(*label, label->text()));
     });
   }
