@@ -57,6 +57,17 @@ struct ClientPoint {
   int y = 0;
 };
 
+// The index of the first of `areas` that holds the centre of `rect`, or -1.
+template <class Areas>
+constexpr int ReadingAreaOf(const Areas& areas, const Rect& rect) {
+  const int x = rect.x + rect.w / 2;
+  const int y = rect.y + rect.h / 2;
+  for (std::size_t i = 0; i < std::size(areas); ++i) {
+    if (areas[i].Contains(x, y)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 // A point where a click reaches `row` while every control stands as at start: the centre of
 // its rectangle when nothing above covers it there, else the first such point line by line;
 // nothing when controls above cover the whole of it.

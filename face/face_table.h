@@ -233,4 +233,20 @@ static_assert(std::ranges::all_of(kAllKeys,
                                   }),
               "a KeyId has no row in FaceTable that presses it");
 
+// The blocks of the face a screen reader reads one after the other, in that order: the
+// calculator's body, then the control panel on its left, then the panels' side on its right.
+// Each acting control belongs to the block holding the centre of its rectangle.
+inline constexpr std::array kReadingAreas = {
+    Rect{187, 0, 205, kClientHeight},
+    Rect{0, 0, 187, kClientHeight},
+    Rect{392, 0, kClientWidth - 392, kClientHeight},
+};
+
+static_assert(std::ranges::all_of(FaceTable,
+                                  [](const MainRow& row) {
+                                    return !row.Acts() || row.accessibleName.empty() ||
+                                           ReadingAreaOf(kReadingAreas, row.rect) >= 0;
+                                  }),
+              "a control a screen reader reads lies in no reading area");
+
 }  // namespace quillix::face

@@ -69,12 +69,14 @@ struct DisplayLook {};
 struct TextLook {
   std::string_view text = {};
 };
-using KindLook = std::variant<HotspotLook, PictureLook, ButtonLook, DisplayLook, TextLook>;
+// The kind of a control, holding what only that kind has.
+using KindOfControl = std::variant<HotspotLook, PictureLook, ButtonLook, DisplayLook, TextLook>;
 
-// Everything about a control but what a click on it does.
-struct ControlLook {
+// Everything about a control but what a click on it does: its name, its kind with that kind's
+// look, where it stands, whether it shows at start, its pointer, spoken name and tooltip.
+struct ControlDescription {
   std::string_view name = {};
-  KindLook kind = {};
+  KindOfControl kind = {};
   Rect rect;
   bool shownAtStart = true;
   PointerShape pointer = PointerShape::Arrow;
@@ -97,7 +99,7 @@ struct ControlLook {
 
 // One control of a window's table: its look and the action of a click on it.
 template <class WindowAction>
-struct ControlRow : ControlLook {
+struct ControlRow : ControlDescription {
   using Action = ControlAction<WindowAction>;
   Action action = {};
 

@@ -2,22 +2,40 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+
 namespace quillix::platform {
+
+class Control;
+class LabelControl;
+
+// How assistive technology presents a control.
+enum class AccessibleKind {
+  Decoration,  // left out: pictures, and controls that neither act nor say anything
+  PushButton,  // acts when clicked, named by its accessible name
+  Text,        // a label whose text is read
+};
 
 // Registers how forms and their controls present themselves to assistive technology
 // (AT-SPI on Linux): a form is a window whose children are only the controls worth
 // announcing; an acting control is a push button whose Press action clicks it; a text label
 // offers its text; pictures and other decorations stay out of the tree. Call once, before
 // the first window is shown.
-//
-// A push button with a reading row also offers its name as a one-line text, spread across the
-// button on that row, and after it blanks, the last on the button's order row. Flat review
-// (Orca's) reads a window as lines made of the texts whose characters lie at one height, and
-// of the names of controls without text at their own height, and orders the lines by the tops
-// of their texts: reading rows let a window say which buttons make one line, order rows in
-// which order the lines are read, and a click on the name's first character still lands inside
-// the button. A control not offered now is presented without room, text or action; a label
-// with a stand-in for hidden stays presented while hidden.
 void InstallAccessibility();
+
+// Presents `control` as `kind`; a control never presented is a decoration. A push button is
+// read in the lines of `readingBlock`: a window's blocks are read in the order of their
+// numbers (reading_lines.h).
+void Present(Control& control, AccessibleKind kind, int readingBlock = 0);
+
+// Whether assistive technology is offered the control now. A control that does something only
+// in some states (an Exit hotspot while no panel shows) is withheld meanwhile: it takes no
+// room and offers no text or action.
+void SetOffered(Control& control, bool offered);
+
+// What assistive technology reads in place of a text label's text while it shows none: when
+// its text is empty, and while it is dark (LabelControl::SetDark). Each stand-in is spread
+// across the label at the height a text is drawn.
+void SetStandIns(LabelControl& label, const QString& whenEmpty, const QString& whenDark);
 
 }  // namespace quillix::platform

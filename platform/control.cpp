@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "control.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,15 +46,6 @@ Control::Control(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus
 bool Control::IsBlockedByModal() const {
   const QWidget* modal = QApplication::activeModalWidget();
   return modal && modal->window() != window();
-}
-
-void Control::SetOffered(bool offered) {
-  if (offered == offered_) return;
-  offered_ = offered;
-  if (!QAccessible::isActive() || isHidden()) return;
-  // Assistive technology sees it take its place or give it up.
-  QAccessibleEvent event(this, QAccessible::LocationChanged);
-  QAccessible::updateAccessibility(&event);
 }
 
 void Control::Click() {
@@ -124,7 +114,7 @@ void Control::SetPressState(bool pressed, bool pointerInside) {
   pointerInside_ = pointerInside;
   if (IsPressed() == wasPressed) return;
   if (showsPress_) update();
-  emit PressChanged();
+  emit pressChanged();
 }
 
 void Control::PaintPressedOverlay(QPainter& painter) const {

@@ -15,13 +15,6 @@ class IconPointer;
 // The shade laid over a control or a painted key while it is held down.
 QColor PressedShade();
 
-// How assistive technology presents a control (see accessibility.h).
-enum class AccessibleKind {
-  Decoration,  // left out: pictures, and controls that neither act nor say anything
-  PushButton,  // acts when clicked, named by its accessible name
-  Text,        // a label whose text is read
-};
-
 // Notes, for the whole application, which widget took the latest press of a mouse button, so
 // that the second press of a double click counts only on the control that took the first.
 // Call once, after the application is created and before the first control takes a click.
@@ -45,22 +38,6 @@ class Control : public QWidget {
   void Click();
   bool IsBlockedByModal() const;
 
-  void SetAccessibleKind(AccessibleKind kind) { accessibleKind_ = kind; }
-  AccessibleKind accessibleKind() const { return accessibleKind_; }
-  // The pixel row, in the control's coordinates, on which assistive technology reads a push
-  // button's name as text, or -1 for none, and the row of the blank after the name, which
-  // places the name among the window's lines (see accessibility.h).
-  void SetReadingRows(int row, int orderRow) {
-    readingRow_ = row;
-    orderRow_ = orderRow;
-  }
-  int readingRow() const { return readingRow_; }
-  int orderRow() const { return orderRow_; }
-  // Whether assistive technology is offered the control now. A control that does something
-  // only in some states (an Exit hotspot while no panel shows) is withheld meanwhile.
-  void SetOffered(bool offered);
-  bool offered() const { return offered_; }
-
   // The pointer shown over the control, set as the cursor when the mouse first enters it, and
   // again once the control's tooltip is up.
   void SetPointer(std::shared_ptr<const IconPointer> pointer) { pointer_ = std::move(pointer); }
@@ -69,7 +46,7 @@ class Control : public QWidget {
   // A click completed on the control (or Click() was called), and no modal dialog held it.
   void clicked();
   // IsPressed() changed.
-  void PressChanged();
+  void pressChanged();
 
  protected:
   bool event(QEvent* event) override;
@@ -87,10 +64,6 @@ class Control : public QWidget {
   bool showsPress_ = false;
   bool pressed_ = false;
   bool pointerInside_ = false;
-  AccessibleKind accessibleKind_ = AccessibleKind::Decoration;
-  int readingRow_ = -1;
-  int orderRow_ = -1;
-  bool offered_ = true;
   std::shared_ptr<const IconPointer> pointer_;
 };
 

@@ -9,8 +9,8 @@
 #include <QSpacerItem>
 #include <algorithm>
 
+#include "dialog_focus.h"
 #include "form.h"
-#include "modal_front.h"
 
 namespace quillix::platform {
 

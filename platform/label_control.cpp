@@ -2,30 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "label_control.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace quillix::platform {
 
 namespace {
 constexpr int kFitMargin = 2;  // keeps a fitted text off the display's edge
-
-// Tells assistive technology that a label's text changed from `before` to `after`.
-void NotifyTextChanged(QWidget* label, const QString& before, const QString& after) {
-  if (!QAccessible::isActive()) return;  // no bridge listens
-  // A typed character only extends the text: announce just what was added, so a screen
-  // reader says the new digit, and a long display is not sent over the bus on every key.
-  if (after.size() > before.size() && after.startsWith(before)) {
-    QAccessibleTextInsertEvent event(label, static_cast<int>(before.size()),
-                                     after.mid(before.size()));
-    QAccessible::updateAccessibility(&event);
-    return;
-  }
-  QAccessibleTextUpdateEvent event(label, 0, before, after);
-  QAccessible::updateAccessibility(&event);
-}
-
 }  // namespace
 
 QString BreakAtSpaceRuns(const QString& text) {
@@ -47,11 +31,10 @@ LabelControl::LabelControl(QWidget* parent, TextLayout layout)
 
 void LabelControl::SetText(const QString& text) {
   if (text == text_) return;
-  const QString before = ReadText();
-  text_ = text;
+  const QString before = std::exchange(text_, text);
   if (fitted_) fitted_->Forget();
   update();
-  NotifyTextChanged(this, before, ReadText());
+  emit textChanged(before);
 }
 
 void LabelControl::SetPreferredFont(std::shared_ptr<const PreferredFont> font) {
@@ -81,6 +64,8 @@ QRect LabelControl::TextArea() const {
   }
   return rect();
 }
+
+int LabelControl::LineHeight() const { return QFontMetrics(TextFont()).height(); }
 
 QFont LabelControl::TextFont() const {
   return preferredFont_ ? preferredFont_->Installed() : font();
@@ -138,49 +123,15 @@ qsizetype LabelControl::OffsetAt(QPoint point) const {
   return -1;
 }
 
-void LabelControl::SetStandIns(const QString& whenEmpty, const QString& whenHidden) {
-  standInEmpty_ = whenEmpty;
-  standInHidden_ = whenHidden;
-}
-
-QString LabelControl::ReadText() const {
-  if (isHidden() && ReadWhileHidden()) return standInHidden_;
-  return text_.isEmpty() ? standInEmpty_ : text_;
-}
-
-QRect LabelControl::ReadCharacterRect(qsizetype offset) const {
-  const bool standIn = (isHidden() && ReadWhileHidden()) || text_.isEmpty();
-  if (!standIn) return CharacterRect(offset);
-  const QString read = ReadText();
-  if (offset < 0 || offset >= read.size()) return {};
-  const QRect area = TextArea();
-  const int height = QFontMetrics(TextFont()).height();
-  const auto edge = [&](qsizetype at) {
-    return area.left() + static_cast<int>(at * area.width() / read.size());
-  };
-  return {edge(offset), area.top() + (area.height() - height) / 2,
-          std::max(1, edge(offset + 1) - edge(offset)), height};
-}
-
-qsizetype LabelControl::ReadOffsetAt(QPoint point) const {
-  if (!text_.isEmpty() && !(isHidden() && ReadWhileHidden())) return OffsetAt(point);
-  for (qsizetype offset = 0; offset < ReadText().size(); ++offset) {
-    if (ReadCharacterRect(offset).contains(point)) return offset;
-  }
-  return -1;
-}
-
-void LabelControl::setVisible(bool visible) {
-  const bool wasHidden = isHidden();
-  Control::setVisible(visible);
-  // Qt has just told assistive technology that the label went; one read while hidden stays.
-  if (!visible && !wasHidden && ReadWhileHidden() && QAccessible::isActive()) {
-    QAccessibleEvent stays(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&stays);
-  }
+void LabelControl::SetDark(bool dark) {
+  if (dark == dark_) return;
+  dark_ = dark;
+  setAttribute(Qt::WA_TransparentForMouseEvents, dark);
+  update();
 }
 
 void LabelControl::paintEvent(QPaintEvent*) {
+  if (dark_) return;
   QPainter painter(this);
   // A painter takes the application's direction, not the widget's; the face's texts keep
   // the window's.

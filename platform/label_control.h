@@ -33,6 +33,7 @@ class LabelControl : public Control {
  public:
   LabelControl(QWidget* parent, TextLayout layout);
 
+  // Sets the text and emits textChanged() when it differs.
   void SetText(const QString& text);
   const QString& text() const { return text_; }
   void SetFill(std::optional<QColor> fill);
@@ -54,29 +55,26 @@ class LabelControl : public Control {
   // The offset of the character drawn at `point` (label coordinates), or -1.
   qsizetype OffsetAt(QPoint point) const;
 
-  // What assistive technology reads in place of the text while the label shows none: when its
-  // text is empty, and while it is hidden. An empty stand-in (the default) reads nothing then,
-  // and a hidden label without one is left out, as hidden controls are.
-  void SetStandIns(const QString& whenEmpty, const QString& whenHidden);
-  bool ReadWhileHidden() const { return !standInHidden_.isEmpty(); }
-  // What assistive technology reads now: the text, or a stand-in.
-  QString ReadText() const;
-  // Where the character at `offset` of ReadText() is, in the label's coordinates: where it is
-  // drawn, or for a stand-in its share of the label's width at the height a text is drawn.
-  QRect ReadCharacterRect(qsizetype offset) const;
-  // The offset in ReadText() of the character at `point` (label coordinates), or -1.
-  qsizetype ReadOffsetAt(QPoint point) const;
+  // The rectangle the text is laid out in, and the height of one line of it.
+  QRect TextArea() const;
+  int LineHeight() const;
 
-  void setVisible(bool visible) override;
+  // A dark label paints nothing and lets clicks through to what lies beneath it, but keeps its
+  // place: assistive technology still finds it there.
+  void SetDark(bool dark);
+  bool dark() const { return dark_; }
 
   // The smallest pixel size a FitRight label shrinks to before it cuts the text.
   static constexpr int kSmallestPixelSize = 7;
+
+ signals:
+  // The text changed from `before` to text().
+  void textChanged(const QString& before);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QRect TextArea() const;
   // The font a text is laid out in before a FitRight label shrinks it.
   QFont TextFont() const;
   // Lays out a FitRight text for the current text, font and size, unless it is already.
@@ -90,8 +88,7 @@ class LabelControl : public Control {
   std::shared_ptr<const PreferredFont> preferredFont_;
   std::optional<QColor> fill_;
   QColor textColour_;
-  QString standInEmpty_;
-  QString standInHidden_;
+  bool dark_ = false;
 };
 
 // The text with every run of two or more spaces replaced by a line break.

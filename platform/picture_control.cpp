@@ -12,7 +12,7 @@ PictureControl::PictureControl(QWidget* parent, const QString& path, bool scaleT
 void PictureControl::ShowPressOf(const Control& key, const QRect& area,
                                  std::function<QPainterPath()> outline) {
   pressOutlines_.push_back({&key, std::move(outline), std::nullopt});
-  connect(&key, &Control::PressChanged, this, [this, area] { update(area); });
+  connect(&key, &Control::pressChanged, this, [this, area] { update(area); });
 }
 
 void PictureControl::paintEvent(QPaintEvent*) {

@@ -7,6 +7,7 @@
 #include "accessibility.h"
 #include "control.h"
 #include "destroyed_windows.h"
+#include "dialog_focus.h"
 
 namespace quillix {
 
@@ -19,6 +20,7 @@ void SetUpApplication() {
   platform::WatchPresses();
   // The one place the program watches for windows destroyed by another client.
   platform::WatchForDestroyedWindows();
+  if (platform::DialogsFallBehind()) platform::WatchDialogFocus();
 }
 
 }  // namespace quillix

@@ -6,9 +6,10 @@
 #include <memory>
 #include <variant>
 
+#include "accessibility.h"
 #include "assets.h"
 #include "face_fonts.h"
-#include "face_reading.h"
+#include "face_lookup.h"
 #include "icon_pointer.h"
 #include "picture_control.h"
 
@@ -19,7 +20,7 @@ namespace {
 template <class Kind, class Entries>
 bool HasKind(const Entries& entries) {
   for (const auto& entry : entries) {
-    if (std::holds_alternative<Kind>(entry.look->kind)) return true;
+    if (std::holds_alternative<Kind>(entry.description->kind)) return true;
   }
   return false;
 }
@@ -57,7 +58,7 @@ struct ControlMaker {
 
 // Acting controls with a spoken name are buttons; the display and the panel texts are read;
 // the rest (pictures, the background that closes panels) would only clutter the tree.
-platform::AccessibleKind AccessibleKindOf(const ControlLook& row, bool acts) {
+platform::AccessibleKind AccessibleKindOf(const ControlDescription& row, bool acts) {
   if (std::holds_alternative<DisplayLook>(row.kind) || std::holds_alternative<TextLook>(row.kind)) {
     return platform::AccessibleKind::Text;
   }
@@ -67,7 +68,8 @@ platform::AccessibleKind AccessibleKindOf(const ControlLook& row, bool acts) {
 
 }  // namespace
 
-ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries)
+ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries,
+                       std::span<const Rect> readingAreas)
     : controls_(entries.size(), nullptr) {
   // A window without text keeps the default font; nothing here asks the font database.
   if (HasKind<TextLook>(entries) || HasKind<DisplayLook>(entries)) {
@@ -80,25 +82,12 @@ ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries)
 
   // One pointer of each shape, decoded when the mouse first reaches a control showing it.
   std::map<PointerShape, std::shared_ptr<const platform::IconPointer>> pointers;
-  // The reading places of the push buttons (see face_reading.h), -1 for the other controls.
-  std::vector<Rect> buttons;
-  std::vector<std::size_t> buttonIndex;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (AccessibleKindOf(*entries[i].look, entries[i].acts) ==
-        platform::AccessibleKind::PushButton) {
-      buttons.push_back(entries[i].look->rect);
-      buttonIndex.push_back(i);
-    }
-  }
-  const std::vector<ReadingPlace> buttonPlaces = ReadingPlaces(buttons);
-  std::vector<ReadingPlace> places(entries.size(), {-1, -1});
-  for (std::size_t k = 0; k < buttonPlaces.size(); ++k) places[buttonIndex[k]] = buttonPlaces[k];
   // Qt stacks later siblings above earlier ones: create the bottom-most control first.
   for (std::size_t i = entries.size(); i-- > 0;) {
-    const ControlLook& row = *entries[i].look;
+    const ControlDescription& row = *entries[i].description;
     platform::Control* control = std::visit(ControlMaker{form, buttonFont}, row.kind);
-    control->SetAccessibleKind(AccessibleKindOf(row, entries[i].acts));
-    control->SetReadingRows(places[i].row, places[i].orderRow);
+    platform::Present(*control, AccessibleKindOf(row, entries[i].acts),
+                      ReadingAreaOf(readingAreas, row.rect));
     control->setObjectName(ToQString(row.name));
     control->setGeometry(row.rect.x, row.rect.y, row.rect.w, row.rect.h);
     if (!row.accessibleName.empty()) control->setAccessibleName(ToQString(row.accessibleName));

@@ -27,14 +27,14 @@ class ControlSet {
 
  protected:
   struct Entry {
-    const ControlLook* look;
+    const ControlDescription* description;
     bool acts;  // whether a click does something (pressed look, push button to a screen reader)
   };
-  // Builds one control per entry.
-  ControlSet(platform::Form& form, const std::vector<Entry>& entries);
+  // Builds one control per entry; a push button is read in the block of the first of
+  // `readingAreas` that holds its centre.
+  ControlSet(platform::Form& form, const std::vector<Entry>& entries,
+             std::span<const Rect> readingAreas);
   ~ControlSet() = default;
-
-  bool ShownNow(std::size_t index) const { return !controls_[index]->isHidden(); }
 
  private:
   std::vector<platform::Control*> controls_;  // owned by the form
@@ -46,18 +46,13 @@ class FaceControls final : public ControlSet {
  public:
   using Row = ControlRow<WindowAction>;
 
-  FaceControls(platform::Form& form, std::span<const Row> table)
-      : ControlSet(form, EntriesOf(table)), table_(table) {}
+  FaceControls(platform::Form& form, std::span<const Row> table,
+               std::span<const Rect> readingAreas = {})
+      : ControlSet(form, EntriesOf(table), readingAreas), table_(table) {}
 
   std::span<const Row> table() const { return table_; }
   // The control built from `row`, a row of this window's table.
   platform::Control& Of(const Row& row) const { return At(IndexOf(row)); }
-  platform::LabelControl& LabelOf(const Row& row) const { return LabelAt(IndexOf(row)); }
-
-  // The control a click at the point goes to, as the table and the current visibility say.
-  const Row* HitTestNow(int x, int y) const {
-    return HitTest(table_, x, y, [this](std::size_t i) { return ShownNow(i); });
-  }
 
  private:
   std::size_t IndexOf(const Row& row) const {

@@ -8,10 +8,10 @@
 #include <type_traits>
 #include <variant>
 
+#include "accessibility.h"
 #include "announcer.h"
 #include "assets.h"
 #include "face_lookup.h"
-#include "pressed_keys.h"
 #include "quit_question.h"
 
 namespace quillix {
@@ -60,24 +60,17 @@ QString DisplayToolTip(const QString& text) {
 MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd)
     : dialogs_(dialogs),
       programEnd_(programEnd),
-      form_(std::make_unique<platform::Form>(QSize(face::kClientWidth, face::kClientHeight),
-                                             ToQString(face::kCaption), CalculatorIcon())) {
-  form_->setObjectName("Main");
-  form_->setAccessibleName(QStringLiteral("Quillix calculator"));  // the caption says only Form1
-  controls_ = std::make_unique<MainControls>(*form_, face::FaceTable);
-  ShowPressesOnPictures(*controls_);
-  for (const MainRow& row : face::FaceTable) {
-    QObject::connect(&controls_->Of(row), &platform::Control::clicked, form_.get(),
-                     [this, &row] { OnClick(row); });
-  }
-  digital_ = &controls_->LabelAt(IndexNamed(face::FaceTable, face::kDigital));
-  overlays_ = ControlsAt(*controls_, IndicesNamed(face::FaceTable, face::kOverlays));
-  tipPanel_ = &controls_->At(IndexNamed(face::FaceTable, face::kTipPanel));
-  tips_ = ControlsAt(*controls_, IndicesNamed(face::FaceTable, face::kTips));
-  aboutPanel_ = &controls_->At(IndexNamed(face::FaceTable, face::kAboutPanel));
-  logo_ = &controls_->At(IndexNamed(face::FaceTable, face::kLogo));
-  aboutText_ = &controls_->At(IndexNamed(face::FaceTable, face::kAboutText));
-  digital_->SetStandIns(kSpokenBlank, kSpokenOff);  // reviewed as it is announced
+      face_(QSize(face::kClientWidth, face::kClientHeight),
+            {face::kCaption, "Main", "Quillix calculator"}, CalculatorIcon(), face::FaceTable,
+            face::kReadingAreas, [this](const MainRow& row) { OnClick(row); }) {
+  digital_ = &face_.controls->LabelAt(IndexNamed(face::FaceTable, face::kDigital));
+  overlays_ = ControlsAt(*face_.controls, IndicesNamed(face::FaceTable, face::kOverlays));
+  tipPanel_ = &face_.controls->At(IndexNamed(face::FaceTable, face::kTipPanel));
+  tips_ = ControlsAt(*face_.controls, IndicesNamed(face::FaceTable, face::kTips));
+  aboutPanel_ = &face_.controls->At(IndexNamed(face::FaceTable, face::kAboutPanel));
+  logo_ = &face_.controls->At(IndexNamed(face::FaceTable, face::kLogo));
+  aboutText_ = &face_.controls->At(IndexNamed(face::FaceTable, face::kAboutText));
+  platform::SetStandIns(*digital_, kSpokenBlank, kSpokenOff);  // reviewed as it is announced
   OfferExits(false);
 
   auto* copy = new QAction(QStringLiteral("Copy"), digital_);
@@ -85,23 +78,23 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
   digital_->addAction(copy);
   digital_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-  announcer_ = new platform::Announcer(form_.get());
+  announcer_ = new platform::Announcer(face_.form.get());
 
-  QObject::connect(form_.get(), &platform::Form::characterTyped, form_.get(),
+  QObject::connect(face_.form.get(), &platform::Form::characterTyped, face_.form.get(),
                    [this](char32_t code) { OnTyped(code); });
-  QObject::connect(form_.get(), &platform::Form::copyRequested, form_.get(),
+  QObject::connect(face_.form.get(), &platform::Form::copyRequested, face_.form.get(),
                    [this] { CopyDisplay(); });
-  QObject::connect(form_.get(), &platform::Form::closeRequested, form_.get(),
+  QObject::connect(face_.form.get(), &platform::Form::closeRequested, face_.form.get(),
                    [this] { programEnd_.EndProgram(); });
   RepaintDisplay();
 }
 
 void MainWindow::OnClick(const MainRow& row) {
   if (const std::optional<KeyId> key = row.Key()) return Press(*key);
-  if (const std::optional<MainAction> action = row.OwnAction()) return Carry(*action);
+  if (const std::optional<MainAction> action = row.OwnAction()) return RunAction(*action);
 }
 
-void MainWindow::Carry(MainAction action) {
+void MainWindow::RunAction(MainAction action) {
   switch (action) {
     case MainAction::Quit:
     case MainAction::Close:
@@ -133,9 +126,9 @@ void MainWindow::Report(const KeyOutcome& outcome) {
       [this](const auto& result) {
         using Result = std::decay_t<decltype(result)>;
         if constexpr (std::is_same_v<Result, MessageRequest>) {
-          dialogs_.ShowMessage(form_.get(), QString::fromStdString(result.text));
+          dialogs_.ShowMessage(face_.form.get(), QString::fromStdString(result.text));
         } else if constexpr (std::is_same_v<Result, ArithmeticFault>) {
-          dialogs_.ShowMessage(form_.get(), ToQString(DescribeFault(result.kind)));
+          dialogs_.ShowMessage(face_.form.get(), ToQString(DescribeFault(result.kind)));
         }
       },
       outcome);
@@ -148,7 +141,7 @@ void MainWindow::RepaintDisplay() {
   digital_->SetTextColour(ToQColor(display.textColour));
   // The display may cut a long text; the tooltip holds all of it, or both ends of a huge one.
   digital_->setToolTip(DisplayToolTip(text));
-  digital_->setVisible(display.visible);
+  digital_->SetDark(!display.visible);
 }
 
 void MainWindow::CopyDisplay() {
@@ -157,19 +150,21 @@ void MainWindow::CopyDisplay() {
   }
 }
 
-void MainWindow::AskToQuit() { quillix::AskToQuit(dialogs_, programEnd_, form_.get()); }
+void MainWindow::AskToQuit() { quillix::AskToQuit(dialogs_, programEnd_, face_.form.get()); }
 
 void MainWindow::ChooseFont() {
   const std::optional<QColor> colour =
-      dialogs_.ChooseColour(form_.get(), ToQColor(engine_.display().textColour));
+      dialogs_.ChooseColour(face_.form.get(), ToQColor(engine_.display().textColour));
   if (!colour) return;
   engine_.SetTextColour(ToRgb(*colour));
   RepaintDisplay();
 }
 
 void MainWindow::OfferExits(bool offered) {
-  for (const MainRow& row : controls_->table()) {
-    if (row.OwnAction() == MainAction::ExitPanel) controls_->Of(row).SetOffered(offered);
+  for (const MainRow& row : face_.controls->table()) {
+    if (row.OwnAction() == MainAction::ExitPanel) {
+      platform::SetOffered(face_.controls->Of(row), offered);
+    }
   }
 }
 
@@ -182,9 +177,9 @@ void MainWindow::ShowNextTip() {
   HideOverlays();
   tipPanel_->show();
   OfferExits(true);
-  if (tipIndex_ >= std::ssize(tips_)) tipIndex_ = 0;
-  tips_[static_cast<std::size_t>(tipIndex_)]->show();
-  ++tipIndex_;
+  if (nextTip_ >= std::ssize(tips_)) nextTip_ = 0;
+  tips_[static_cast<std::size_t>(nextTip_)]->show();
+  ++nextTip_;
 }
 
 void MainWindow::ShowAbout() {

@@ -8,8 +8,8 @@
 
 #include "calc_engine.h"
 #include "dialogs.h"
-#include "face_controls.h"
 #include "face_table.h"
+#include "face_window.h"
 #include "form.h"
 
 namespace quillix::platform {
@@ -31,17 +31,16 @@ class MainWindow {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  void Show() { form_->ShowWithoutBlocking(); }
-  platform::Form& form() const { return *form_; }
-  const MainControls& controls() const { return *controls_; }
+  void Show() { face_.form->ShowWithoutBlocking(); }
+  platform::Form& form() const { return *face_.form; }
+  const MainControls& controls() const { return *face_.controls; }
   // The display, `digital`.
   platform::LabelControl& digital() const { return *digital_; }
   const CalcEngine& engine() const { return engine_; }
-  std::int16_t tipIndex() const { return tipIndex_; }
 
  private:
   void OnClick(const MainRow& row);
-  void Carry(MainAction action);
+  void RunAction(MainAction action);
   void OnTyped(char32_t code);
   void Press(KeyId key);
   void Report(const KeyOutcome& outcome);
@@ -57,8 +56,7 @@ class MainWindow {
 
   platform::Dialogs& dialogs_;
   platform::ProgramEnd& programEnd_;
-  std::unique_ptr<platform::Form> form_;
-  std::unique_ptr<MainControls> controls_;
+  WindowFace<MainAction> face_;
   // The controls that change after the window is built, found once.
   platform::LabelControl* digital_ = nullptr;
   std::array<platform::Control*, face::kOverlays.size()> overlays_{};
@@ -69,7 +67,7 @@ class MainWindow {
   platform::Control* aboutText_ = nullptr;
   platform::Announcer* announcer_ = nullptr;  // says the display after each key
   CalcEngine engine_;
-  std::int16_t tipIndex_ = 0;
+  std::int16_t nextTip_ = 0;  // the index in tips_ of the tip Tips shows next
 };
 
 }  // namespace quillix

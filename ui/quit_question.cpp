@@ -4,10 +4,10 @@
 
 namespace quillix {
 
-bool AskToQuit(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd, QWidget* owner) {
-  if (!dialogs.AskYesNo(owner, QStringLiteral("Are you sure you want to quit"))) return false;
-  programEnd.EndProgram();
-  return true;
+void AskToQuit(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd, QWidget* owner) {
+  if (dialogs.AskYesNo(owner, QStringLiteral("Are you sure you want to quit"))) {
+    programEnd.EndProgram();
+  }
 }
 
 }  // namespace quillix

@@ -9,7 +9,6 @@ class QWidget;
 namespace quillix {
 
 // Asks "Are you sure you want to quit"; Yes ends the program at once, No changes nothing.
-// True if the program is ending, so the caller does nothing more.
-bool AskToQuit(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd, QWidget* owner);
+void AskToQuit(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd, QWidget* owner);
 
 }  // namespace quillix

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "assets.h"
-#include "pressed_keys.h"
 #include "quit_question.h"
 #include "splash_table.h"
 
@@ -16,17 +14,10 @@ SplashWindow::SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& pro
     : dialogs_(dialogs),
       programEnd_(programEnd),
       onStart_(std::move(onStart)),
-      form_(std::make_unique<platform::Form>(QSize(splash::kClientWidth, splash::kClientHeight),
-                                             ToQString(splash::kCaption), QIcon())) {
-  form_->setObjectName("Splash");
-  form_->setAccessibleName(QStringLiteral("Quillix"));  // the caption says only Form1
-  controls_ = std::make_unique<SplashControls>(*form_, splash::SplashTable);
-  ShowPressesOnPictures(*controls_);
-  for (const SplashRow& row : splash::SplashTable) {
-    QObject::connect(&controls_->Of(row), &platform::Control::clicked, form_.get(),
-                     [this, &row] { OnClick(row); });
-  }
-  QObject::connect(form_.get(), &platform::Form::closeRequested, form_.get(),
+      face_(QSize(splash::kClientWidth, splash::kClientHeight),
+            {splash::kCaption, "Splash", "Quillix"}, QIcon(), splash::SplashTable, {},
+            [this](const SplashRow& row) { OnClick(row); }) {
+  QObject::connect(face_.form.get(), &platform::Form::closeRequested, face_.form.get(),
                    [this] { programEnd_.EndProgram(); });
 }
 
@@ -42,7 +33,7 @@ void SplashWindow::OnClick(const SplashRow& row) {
       if (onStart_) onStart_();
       return;
     case SplashAction::Quit:
-      AskToQuit(dialogs_, programEnd_, form_.get());
+      AskToQuit(dialogs_, programEnd_, face_.form.get());
       return;
   }
 }

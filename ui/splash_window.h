@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "dialogs.h"
-#include "face_controls.h"
+#include "face_window.h"
 #include "form.h"
 
 namespace quillix {
@@ -20,10 +20,10 @@ class SplashWindow {
   SplashWindow(const SplashWindow&) = delete;
   SplashWindow& operator=(const SplashWindow&) = delete;
 
-  void Show() { form_->ShowWithoutBlocking(); }
-  void Hide() { form_->hide(); }
-  platform::Form& form() const { return *form_; }
-  const SplashControls& controls() const { return *controls_; }
+  void Show() { face_.form->ShowWithoutBlocking(); }
+  void Hide() { face_.form->hide(); }
+  platform::Form& form() const { return *face_.form; }
+  const SplashControls& controls() const { return *face_.controls; }
 
  private:
   void OnClick(const SplashRow& row);
@@ -31,8 +31,7 @@ class SplashWindow {
   platform::Dialogs& dialogs_;
   platform::ProgramEnd& programEnd_;
   std::function<void()> onStart_;
-  std::unique_ptr<platform::Form> form_;
-  std::unique_ptr<SplashControls> controls_;
+  WindowFace<SplashAction> face_;
 };
 
 }  // namespace quillix

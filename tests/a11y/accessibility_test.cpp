@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -231,12 +232,21 @@ struct Zone {
   QString text;
 };
 
+// A line as flat review reads it: its pieces left to right, the boxes of the first and the
+// last piece in the order they were sorted in, and the height of its tallest piece.
+struct ReadLine {
+  QString text;
+  QRect first;
+  QRect last;
+  int tallest = 0;
+};
+
 // The lines Orca 43's flat review reads from a window, by its own rules (flat_review.py):
 // every shown child with room reads its text, placed by the box around its characters, or else its
 // name, placed by its rectangle; pieces sorted by their tops join the line of the piece
 // before when the two overlap in height and their middles lie within 5 pixels; a line reads
 // its pieces left to right.
-QStringList FlatReviewLines(QAccessibleInterface* window) {
+std::vector<ReadLine> FlatReview(QAccessibleInterface* window) {
   std::vector<Zone> zones;
   for (int i = 0; i < window->childCount(); ++i) {
     QAccessibleInterface* child = window->child(i);
@@ -261,34 +271,43 @@ QStringList FlatReviewLines(QAccessibleInterface* window) {
     if (lines.empty() || !sameLine(lines.back().back().box, zone.box)) lines.emplace_back();
     lines.back().push_back(zone);
   }
-  QStringList read;
+  std::vector<ReadLine> read;
   for (std::vector<Zone>& line : lines) {
+    ReadLine readLine{{}, line.front().box, line.back().box};
     std::stable_sort(line.begin(), line.end(),
                      [](const Zone& a, const Zone& b) { return a.box.left() < b.box.left(); });
     QStringList words;
-    for (const Zone& zone : line) words << zone.text.simplified();
-    read << words.join(' ');
+    for (const Zone& zone : line) {
+      words << zone.text.simplified();
+      readLine.tallest = std::max(readLine.tallest, zone.box.height());
+    }
+    readLine.text = words.join(' ');
+    read.push_back(readLine);
   }
   return read;
 }
 
-// The calculator's own keys, top to bottom, then the control panel's.
-const QStringList kFaceLines = {
-    "on off clear entry recall X recall Y quit",
-    "sine cosine tangent",
-    "natural logarithm e to the x x to the power y",
-    "logarithm base 10 tenth power reciprocal",
-    "arctangent store X store Y",
-    "7 8 9 times",
-    "4 5 6 minus",
-    "1 2 3 plus",
-    "0 point divide equals",
-    "close factorial",
-    "display colour integer to binary",
-    "clear entry, control panel integer to octal",
-    "tips integer to hexadecimal",
-    "about binary to integer",
-};
+QStringList FlatReviewLines(QAccessibleInterface* window) {
+  QStringList texts;
+  for (const ReadLine& line : FlatReview(window)) texts << line.text;
+  return texts;
+}
+
+// The calculator's own keys, top to bottom, then the control panel's: the lines the Orca
+// session hears too, kept in one file for both.
+QStringList FaceLines() {
+  QFile file(QStringLiteral(QUILLIX_FLAT_REVIEW_LINES));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    ADD_FAILURE() << "cannot read " << QUILLIX_FLAT_REVIEW_LINES;
+    return {};
+  }
+  QStringList lines;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+    if (!line.isEmpty() && !line.startsWith('#')) lines << line;
+  }
+  return lines;
+}
+const QStringList kFaceLines = FaceLines();
 
 // Flat review reads the display, the calculator's keys as one block and the control panel as
 // another, a row of keys to a line; the Exit hotspots only while a panel shows.
@@ -308,6 +327,36 @@ TEST_F(AccessibilityTest, FlatReviewReadsTheBodyThenTheControlPanel) {
   const QStringList withAbout = FlatReviewLines(Main());
   EXPECT_EQ(QStringList{"12.5"} + kFaceLines, withAbout.mid(0, 15));
   EXPECT_TRUE(withAbout.contains("exit panel exit panel, right part"));
+}
+
+// Flat review joins a piece to the line before when their middles lie within 5 pixels: the
+// middles of two lines read one after the other stay at least 10 apart, so that a key moved
+// by a few pixels cannot run two lines together. A key's text reaches up from it only as far
+// as the order needs: the tallest box, the bottom row of the key pad's, is 186 pixels high.
+TEST_F(AccessibilityTest, ReadingLinesStayApart) {
+  const auto checkApart = [](QAccessibleInterface* window) {
+    const std::vector<ReadLine> lines = FlatReview(window);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      SCOPED_TRACE(lines[i - 1].text.toStdString() + " / " + lines[i].text.toStdString());
+      const QRect& above = lines[i - 1].last;
+      const QRect& below = lines[i].first;
+      EXPECT_GE(std::abs((below.top() + below.bottom()) - (above.top() + above.bottom())), 20);
+    }
+    return lines;
+  };
+  {
+    SCOPED_TRACE("Splash");
+    checkApart(Splash());
+  }
+  Start();
+  int tallest = 0;
+  for (const ReadLine& line : checkApart(Main())) tallest = std::max(tallest, line.tallest);
+  EXPECT_EQ(186, tallest);
+  for (const char* panel : {"tips", "about"}) {
+    SCOPED_TRACE(panel);
+    Press(Main(), panel);
+    checkApart(Main());
+  }
 }
 
 // Orca clicks a reviewed key in the middle of its first character's extents, which Qt's

@@ -26,24 +26,17 @@ KEYS = {"7": (220, 232), "2": (268, 320), "1": (220, 320), "0": (220, 368),
         "clear entry": (248, 102), "recall X": (289, 102), "quit": (364, 102),
         "store X": (288, 184), "tips": (48, 260)}
 
-# Flat review's lines below the display, as a listener hears them: the calculator's own keys
-# top to bottom, then the control panel top to bottom.
-FACE_LINES = [
-    "on off clear entry recall X recall Y quit",
-    "sine cosine tangent",
-    "natural logarithm e to the x x to the power y",
-    "logarithm base 10 tenth power reciprocal",
-    "arctangent store X store Y",
-    "7 8 9 times",
-    "4 5 6 minus",
-    "1 2 3 plus",
-    "0 point divide equals",
-    "close factorial",
-    "display colour integer to binary",
-    "clear entry, control panel integer to octal",
-    "tips integer to hexadecimal",
-    "about binary to integer",
-]
+
+def face_lines():
+    """Flat review's lines below the display, as a listener hears them (one file, which the
+    in-process test reads too)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "flat_review_lines.txt")
+    with open(path, encoding="utf-8") as lines:
+        return [line.rstrip("\n") for line in lines
+                if line.strip() and not line.startswith("#")]
+
+
+FACE_LINES = face_lines()
 
 
 def fail(message):

@@ -144,7 +144,7 @@ int WindowSoak::ClickOnce() {
 template <class WindowAction>
 int WindowSoak::ClickOnce(const FaceControls<WindowAction>& controls, QSize clientArea) {
   const QPoint at = RandomPoint(controls.table(), clientArea);
-  const ControlRow<WindowAction>* target = controls.HitTestNow(at.x(), at.y());
+  const ControlRow<WindowAction>* target = testing::HitTestNow(controls, at.x(), at.y());
   const int kind = std::uniform_int_distribution<int>(0, 99)(random_);
   char event[96];
   if (kind < 3) {
@@ -359,11 +359,10 @@ bool WindowSoak::Agrees() {
     return fail("digital shows '" + digital.text().left(80).toStdString() +
                 "' but display holds '" + engine.display().text.substr(0, 80) + "'");
   }
-  if (digital.isHidden() == engine.display().visible) return fail("digital visibility");
+  if (digital.dark() == engine.display().visible) return fail("digital visibility");
   if (digital.textColour() != ToQColor(engine.display().textColour)) return fail("digital colour");
   if (dialogs_->messages != model_.messages) return fail("messages shown differ");
   if (dialogs_->colourRequests != model_.colourRequests) return fail("colour chooser requests");
-  if (main->tipIndex() != model_.tipIndex) return fail("tipIndex");
 
   // The tip panel with one tip on it, or the About panel with its text and the logo.
   static constexpr const char* kTipShown[] = {"Label46", "Label47", "Label48"};

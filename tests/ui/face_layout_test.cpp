@@ -105,7 +105,7 @@ std::optional<QPoint> PointTakenBy(const Controls& controls, std::size_t index) 
   const Rect r = controls.table()[index].rect;
   for (int y = r.y; y < r.y + r.h; ++y) {
     for (int x = r.x; x < r.x + r.w; ++x) {
-      if (controls.HitTestNow(x, y) == &controls.table()[index]) return QPoint(x, y);
+      if (testing::HitTestNow(controls, x, y) == &controls.table()[index]) return QPoint(x, y);
     }
   }
   return std::nullopt;
@@ -163,7 +163,7 @@ template <class Window>
 void ExpectClicksReachHitTestedControl(RecordingWindow<Window>& window) {
   int mismatches = 0;
   for (const QPoint point : ProbePoints(Window::table, Window::ClientArea())) {
-    const auto* expected = window.controls.HitTestNow(point.x(), point.y());
+    const auto* expected = testing::HitTestNow(window.controls, point.x(), point.y());
     ASSERT_NE(nullptr, expected) << "nothing at " << point.x() << "," << point.y();
     const std::string_view reached = window.ClickedAt(point);
     if (reached != expected->name && ++mismatches <= 10) {
@@ -293,7 +293,7 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
   for (const MainRow& row : face::FaceTable) {
     if (!std::holds_alternative<ButtonLook>(row.kind)) continue;
     SCOPED_TRACE(std::string(row.name));
-    const platform::LabelControl& button = main.controls().LabelOf(row);
+    const platform::LabelControl& button = testing::LabelOf(main.controls(), row);
     const QFontInfo resolved(button.DrawnFont());
     // The face the captions were laid out in, or the fallback chosen for fitting like it.
     EXPECT_TRUE(resolved.family() == "MS Sans Serif" ||
@@ -327,7 +327,7 @@ TEST(MainWindowLook, PanelTextsFitTheirRectanglesInTheWindowFont) {
   for (const MainRow& row : face::FaceTable) {
     if (!std::holds_alternative<TextLook>(row.kind)) continue;
     SCOPED_TRACE(std::string(row.name));
-    const platform::LabelControl& label = main.controls().LabelOf(row);
+    const platform::LabelControl& label = testing::LabelOf(main.controls(), row);
     EXPECT_EQ(ToQString(row.Caption()), label.text());
     const QRect area(0, 0, row.rect.w, row.rect.h);
     const QRect needed =

@@ -41,7 +41,7 @@ class MainWindowTest : public ::testing::Test {
   void Type(const QString& text) { QTest::keyClicks(&main_.form(), text); }
 
   QString Display() const { return main_.digital().text(); }
-  bool DisplayShown() const { return !main_.digital().isHidden(); }
+  bool DisplayShown() const { return !main_.digital().dark(); }
   const CalcEngine& engine() const { return main_.engine(); }
 
   // The names of the overlays shown, in the order of the overlay list.
@@ -125,7 +125,8 @@ TEST_F(MainWindowTest, TipsCycleAndAboutDoesNotResetThem) {
   EXPECT_EQ("Image3 Label48", Overlays());
   Click(MainAction::Tips);
   EXPECT_EQ("Image3 Label46", Overlays());
-  EXPECT_EQ(1, main_.tipIndex());
+  Click(MainAction::Tips);
+  EXPECT_EQ("Image3 Label47", Overlays());
 }
 
 TEST_F(MainWindowTest, PanelClosesOnBackgroundAndExitButNotOnItself) {

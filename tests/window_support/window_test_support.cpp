@@ -85,4 +85,8 @@ QPoint PointOnNamed(std::string_view name) {
   return PointOn(face::FaceTable, RowNamed(face::FaceTable, name));
 }
 
+bool TakesClicksNow(const platform::Control& control) {
+  return !control.isHidden() && !control.testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 }  // namespace quillix::testing

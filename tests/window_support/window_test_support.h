@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dialogs.h"
+#include "face_controls.h"
 #include "face_lookup.h"
 #include "face_types.h"
 
@@ -91,5 +92,26 @@ QPoint PointOn(MainAction action);
 QPoint PointOn(SplashAction action);
 // The calculator window's control of that name (the display, a panel).
 QPoint PointOnNamed(std::string_view name);
+
+// Whether a click can reach the control now: it is shown and does not let clicks through.
+bool TakesClicksNow(const platform::Control& control);
+
+// The row whose control a click at the point goes to, as the table and the controls' current
+// state say.
+template <class WindowAction>
+const ControlRow<WindowAction>* HitTestNow(const FaceControls<WindowAction>& controls, int x,
+                                           int y) {
+  return HitTest(controls.table(), x, y,
+                 [&controls](std::size_t i) { return TakesClicksNow(controls.At(i)); });
+}
+
+// The text label built from `row`; the program stops if it is no label.
+template <class WindowAction>
+platform::LabelControl& LabelOf(const FaceControls<WindowAction>& controls,
+                                const ControlRow<WindowAction>& row) {
+  auto* label = qobject_cast<platform::LabelControl*>(&controls.Of(row));
+  if (!label) qFatal("the control %s is no label", qPrintable(controls.Of(row).objectName()));
+  return *label;
+}
 
 }  // namespace quillix::testing

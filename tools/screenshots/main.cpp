@@ -96,11 +96,10 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowExposed(&main)) return 1;
   if (!series && dense) return Save(main, folder, "main-window@2x.png") ? 0 : 1;
   ok &= Save(main, folder, series ? named("main") : QString("main-window.png"));
+  const auto& onOff = program.main()->controls().Of(
+      quillix::RowFor(quillix::face::FaceTable, quillix::KeyId::OnOff));
   const QFont buttonFont =
-      program.main()
-          ->controls()
-          .LabelOf(quillix::RowFor(quillix::face::FaceTable, quillix::KeyId::OnOff))
-          .DrawnFont();
+      qobject_cast<const quillix::platform::LabelControl*>(&onOff)->DrawnFont();
   std::printf("window font: %s %dpx; button font: %s %dpx bold\n",
               qPrintable(QFontInfo(main.font()).family()), QFontInfo(main.font()).pixelSize(),
               qPrintable(QFontInfo(buttonFont).family()), QFontInfo(buttonFont).pixelSize());

@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quillix developers
 // SPDX-License-Identifier: MIT
-// The real dialogs against a click or a key on the calculator behind them: the dialog comes
-// back to the front with the focus and still blocks the calculator.
+// The real dialogs against a click or a key on the calculator behind them: where the dialog
+// focus watch runs (Wayland), the dialog comes back to the front with the focus and still
+// blocks the calculator; elsewhere the program leaves the dialog to the window system and
+// never hides it.
+#include "dialog_focus.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -36,7 +40,10 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class DialogInFront : public ::testing::TestWithParam<Case> {
  protected:
+  // The watch SetUpApplication sets up on Wayland, here on the offscreen platform, where
+  // the test plays the compositor that gives the calculator the focus.
   void SetUp() override {
+    watch_ = platform::WatchDialogFocus();
     main_.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
   }
@@ -63,6 +70,9 @@ class DialogInFront : public ::testing::TestWithParam<Case> {
     poll->start(10);
   }
 
+  void TearDown() override { delete watch_; }
+
+  QObject* watch_ = nullptr;
   platform::QtDialogs dialogs_;
   testing::RecordingProgramEnd end_;
   MainWindow main_{dialogs_, end_};
@@ -91,6 +101,48 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Overflow", "171", [] { return testing::PointOn(KeyId::Factorial); }, "171"},
         Case{"ColourChooser", "8", [] { return testing::PointOn(MainAction::Font); }, "8"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Hides of any dialog, counted.
+class HideCounter final : public QObject {
+ public:
+  int hides = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched)) ++hides;
+    return false;
+  }
+};
+
+// As the program sets itself up on a window system that keeps dialogs in front (X11, and the
+// offscreen platform here), a dialog is left alone: the calculator taking the focus does not
+// hide it and show it again.
+TEST(DialogFocus, DialogLeftAloneWhereItStaysInFront) {
+  EXPECT_FALSE(platform::DialogsFallBehind());
+  platform::QtDialogs dialogs;
+  testing::RecordingProgramEnd end;
+  MainWindow main(dialogs, end);
+  main.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.form()));
+  HideCounter counter;
+  qApp->installEventFilter(&counter);
+  bool asked = false;
+  testing::DialogWaiter waiter([&](QDialog& dialog, std::chrono::milliseconds open) {
+    if (!asked) {
+      asked = true;
+      main.form().activateWindow();
+      testing::ClickAt(main.form(), testing::PointOn(KeyId::Digit7));
+      return;
+    }
+    if (open > std::chrono::milliseconds(200)) dialog.reject();
+  });
+  testing::ClickAt(main.form(), testing::PointOn(MainAction::Quit));
+  qApp->removeEventFilter(&counter);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(1, counter.hides);  // only as it closes
+  EXPECT_EQ(QString(), main.digital().text());
+  EXPECT_EQ(0, end.calls);
+}
 
 }  // namespace
 }  // namespace quillix

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quillix developers
 // SPDX-License-Identifier: MIT
-#include "modal_front.h"
+#include "dialog_focus.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,11 +22,11 @@ bool BelongsTo(const QWindow* window, const QWindow* modal) {
 }
 
 // Brings the modal dialog in front whenever a window it blocks takes the focus.
-class ModalFront final : public QObject {
+class DialogFocusWatch final : public QObject {
  public:
-  explicit ModalFront(QGuiApplication* app) : QObject(app) {
+  explicit DialogFocusWatch(QGuiApplication* app) : QObject(app) {
     // Queued: Qt finishes moving the focus before the dialog is shown anew.
-    connect(app, &QGuiApplication::focusWindowChanged, this, &ModalFront::BringModalToFront,
+    connect(app, &QGuiApplication::focusWindowChanged, this, &DialogFocusWatch::BringModalToFront,
             Qt::QueuedConnection);
   }
 
@@ -45,12 +45,18 @@ class ModalFront final : public QObject {
   }
 };
 
-QPointer<ModalFront> modalFront;  // one for the application, which owns it
+QPointer<DialogFocusWatch> dialogFocusWatch;  // one for the application, which owns it
 
 }  // namespace
 
+bool DialogsFallBehind() { return QGuiApplication::platformName().startsWith("wayland"); }
+
+QObject* WatchDialogFocus() {
+  if (!dialogFocusWatch) dialogFocusWatch = new DialogFocusWatch(qGuiApp);
+  return dialogFocusWatch;
+}
+
 int RunModal(QDialog& dialog) {
-  if (!modalFront) modalFront = new ModalFront(qGuiApp);
   QPointer<QDialog> guard(&dialog);
   QEventLoop wait;
   QObject::connect(&dialog, &QDialog::finished, &wait, &QEventLoop::quit);
