@@ -97,24 +97,7 @@ void ExpectLooksAsKept(const QPixmap& grabbed, const QString& name) {
                 << "\n  where (red): " << mapPath.toStdString();
 }
 
-class GoldenPictures : public ::testing::Test {
- protected:
-  void SetUp() override {
-    program_.ShowSplash();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program_.splash().form()));
-  }
-  // Starts the calculator, as a click on Start does.
-  QWidget& StartCalculator() {
-    testing::ClickAt(program_.splash().form(), testing::PointOn(SplashAction::Start));
-    QWidget& main = program_.main()->form();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
-    return main;
-  }
-
-  testing::ScriptedDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  Program program_{dialogs_, end_};
-};
+class GoldenPictures : public testing::ProgramOnSplash {};
 
 // The whole splash window and calculator at a ratio of 1. At 2, where a whole window is half
 // a megabyte of picture, the parts with every kind of drawing the density changes: the

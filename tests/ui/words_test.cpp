@@ -151,24 +151,7 @@ const Words kSplash[] = {
     {{300, 370}, "between the buttons", "", ""},
 };
 
-class WordsOfTheWindows : public ::testing::Test {
- protected:
-  void SetUp() override {
-    program_.ShowSplash();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash()));
-  }
-  QWidget& splash() { return program_.splash().form(); }
-  QWidget& StartCalculator() {
-    testing::ClickAt(splash(), {225, 368});
-    QWidget& main = program_.main()->form();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
-    return main;
-  }
-
-  testing::ScriptedDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  Program program_{dialogs_, end_};
-};
+class WordsOfTheWindows : public testing::ProgramOnSplash {};
 
 TEST_F(WordsOfTheWindows, SplashWindow) {
   EXPECT_EQ(std::string("Quillix"), Str(SpokenName(&splash())));
