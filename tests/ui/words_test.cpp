@@ -18,6 +18,7 @@
 
 #include "main_window.h"
 #include "program.h"
+#include "program_on_splash.h"
 #include "window_test_support.h"
 
 namespace quillix {

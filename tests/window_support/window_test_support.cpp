@@ -89,16 +89,4 @@ bool TakesClicksNow(const platform::Control& control) {
   return !control.isHidden() && !control.testAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ProgramOnSplash::SetUp() {
-  program_.ShowSplash();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash()));
-}
-
-QWidget& ProgramOnSplash::StartCalculator() {
-  ClickAt(splash(), PointOn(SplashAction::Start));
-  QWidget& main = program_.main()->form();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
-  return main;
-}
-
 }  // namespace quillix::testing

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QColor>
 #include <QElapsedTimer>
 #include <QPoint>
@@ -21,7 +19,6 @@
 #include "face_controls.h"
 #include "face_lookup.h"
 #include "face_types.h"
-#include "program.h"
 
 class QDialog;
 class QWidget;
@@ -116,18 +113,5 @@ platform::LabelControl& LabelOf(const FaceControls<WindowAction>& controls,
   if (!label) qFatal("the control %s is no label", qPrintable(controls.Of(row).objectName()));
   return *label;
 }
-
-// The program as it starts, its splash window shown, with scripted dialogs and a recorded end.
-class ProgramOnSplash : public ::testing::Test {
- protected:
-  void SetUp() override;
-  QWidget& splash() { return program_.splash().form(); }
-  // Opens the calculator as a click on Start does, and returns its window once shown.
-  QWidget& StartCalculator();
-
-  ScriptedDialogs dialogs_;
-  RecordingProgramEnd end_;
-  Program program_{dialogs_, end_};
-};
 
 }  // namespace quillix::testing
