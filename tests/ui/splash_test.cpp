@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "program.h"
+#include "program_on_splash.h"
 #include "splash_table.h"
 #include "window_test_support.h"
 
@@ -21,18 +22,9 @@ static_assert(!std::is_move_constructible_v<SplashWindow> &&
               !std::is_move_assignable_v<SplashWindow>);
 static_assert(!std::is_move_constructible_v<MainControls>);
 
-class SplashTest : public ::testing::Test {
+class SplashTest : public testing::ProgramOnSplash {
  protected:
-  void SetUp() override {
-    program_.ShowSplash();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash()));
-  }
-  QWidget& splash() { return program_.splash().form(); }
   void ClickAt(QPoint point) { testing::ClickAt(splash(), point); }
-
-  testing::ScriptedDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  Program program_{dialogs_, end_};
 };
 
 TEST_F(SplashTest, OpensAsItsOwnWindowWithoutTheCalculator) {
