@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "form.h"
+
 namespace quillix::platform {
 
 namespace {
@@ -25,10 +27,14 @@ class DestroyedWindowWatch final : public QObject, public QAbstractNativeEventFi
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
     const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-    // A window Qt destroyed itself belongs to no widget any more; a hidden one is left alone,
-    // as nobody could have closed it.
+    // Only a shown form or dialog whose own native window this is can have been destroyed by
+    // another client. Qt itself destroys and re-creates native windows of other top-levels (a
+    // tooltip's, as it shows it), and those are none of our business; a hidden window is left
+    // alone, as nobody could have closed it.
     QWidget* window = QWidget::find(destroyed->window);
     if (!window || !window->isWindow() || !window->isVisible()) return false;
+    if (!qobject_cast<Form*>(window) && !qobject_cast<QDialog*>(window)) return false;
+    if (window->internalWinId() != destroyed->window) return false;
     // Not from inside the event dispatch: ending a dialog returns from its wait loop.
     QMetaObject::invokeMethod(
         window, [window] { EndDestroyedWindow(window); }, Qt::QueuedConnection);
