@@ -40,6 +40,9 @@ QString SpokenDisplay(const Display& display) {
   return text;
 }
 
+// Copy acts only on a number the user can see.
+bool HasSomethingToCopy(const Display& display) { return display.visible && !display.text.empty(); }
+
 template <std::size_t N>
 std::array<platform::Control*, N> ControlsAt(const MainControls& controls,
                                              const std::array<std::size_t, N>& indices) {
@@ -73,9 +76,9 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
   platform::SetStandIns(*digital_, kSpokenBlank, kSpokenOff);  // reviewed as it is announced
   OfferExits(false);
 
-  auto* copy = new QAction(QStringLiteral("Copy"), digital_);
-  QObject::connect(copy, &QAction::triggered, digital_, [this] { CopyDisplay(); });
-  digital_->addAction(copy);
+  copy_ = new QAction(QStringLiteral("Copy"), digital_);
+  QObject::connect(copy_, &QAction::triggered, digital_, [this] { CopyDisplay(); });
+  digital_->addAction(copy_);
   digital_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   announcer_ = new platform::Announcer(face_.form.get());
@@ -142,11 +145,16 @@ void MainWindow::RepaintDisplay() {
   // The display may cut a long text; the tooltip holds all of it, or both ends of a huge one.
   digital_->setToolTip(DisplayToolTip(text));
   digital_->SetDark(!display.visible);
+  copy_->setEnabled(HasSomethingToCopy(display));
 }
 
 void MainWindow::CopyDisplay() {
+  // Copying nothing would throw away what the user copied elsewhere, and a display switched off
+  // must not hand out digits the user cannot see.
+  const Display& display = engine_.display();
+  if (!HasSomethingToCopy(display)) return;
   if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-    clipboard->setText(QString::fromStdString(engine_.display().text));
+    clipboard->setText(QString::fromStdString(display.text));
   }
 }
 
@@ -163,7 +171,9 @@ void MainWindow::ChooseFont() {
 void MainWindow::OfferExits(bool offered) {
   for (const MainRow& row : face_.controls->table()) {
     if (row.OwnAction() == MainAction::ExitPanel) {
-      platform::SetOffered(face_.controls->Of(row), offered);
+      platform::Control& exit = face_.controls->Of(row);
+      platform::SetOffered(exit, offered);
+      exit.setToolTip(offered ? ToQString(row.toolTip) : QString());
     }
   }
 }

@@ -12,6 +12,8 @@
 #include "face_window.h"
 #include "form.h"
 
+class QAction;
+
 namespace quillix::platform {
 class Announcer;
 }
@@ -51,7 +53,8 @@ class MainWindow {
   void ShowNextTip();
   void ShowAbout();
   void HideOverlays();
-  // The Exit hotspots act only while a panel shows; assistive technology is offered them then.
+  // The Exit hotspots act only while a panel shows; assistive technology is offered them, and
+  // the pointer shows their tooltip, only then.
   void OfferExits(bool offered);
 
   platform::Dialogs& dialogs_;
@@ -66,6 +69,7 @@ class MainWindow {
   platform::Control* logo_ = nullptr;
   platform::Control* aboutText_ = nullptr;
   platform::Announcer* announcer_ = nullptr;  // says the display after each key
+  QAction* copy_ = nullptr;                   // the display menu's Copy
   CalcEngine engine_;
   std::int16_t nextTip_ = 0;  // the index in tips_ of the tip Tips shows next
 };

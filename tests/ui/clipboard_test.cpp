@@ -53,6 +53,28 @@ class Clipboard : public ::testing::Test {
     return QApplication::clipboard()->text();
   }
 
+  // What a right click on the display opens: its entries, each marked when greyed out, or
+  // "no menu". The menu is closed again untouched.
+  QString MenuOnTheDisplay() {
+    QString seen = QStringLiteral("no menu");
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || !menu->isVisible()) return;
+      poll.stop();
+      QStringList entries;
+      for (QAction* action : menu->actions()) {
+        entries << action->text() + (action->isEnabled() ? "" : " (greyed out)");
+      }
+      seen = entries.join(" | ");
+      menu->close();
+    });
+    poll.start(5);
+    QTest::mouseClick(form().windowHandle(), Qt::RightButton, {}, kDisplay);
+    QTest::qWait(50);
+    return seen;
+  }
+
   // A right click on the display and a click on the menu's Copy. Where no menu opens (the
   // display switched off leaves the face there), the clipboard keeps what it held.
   QString CopiedByMenu() {
@@ -107,19 +129,29 @@ TEST_F(Clipboard, ShortShrunkAndCutNumbersAreCopiedWhole) {
   EXPECT_EQ(Str(kCut), Str(CopiedByMenu()));
 }
 
-// An empty display copies an empty text over what the clipboard held; a display switched off
-// copies by Ctrl+C what was typed unseen, while its menu is out of reach.
-TEST_F(Clipboard, EmptyAndSwitchedOffDisplays) {
-  EXPECT_EQ(std::string(""), Str(CopiedByCtrlC()));
-  EXPECT_EQ(std::string(""), Str(CopiedByMenu()));
+// Copy never throws away what the clipboard held for nothing, and never hands out digits the
+// screen does not show: an empty display offers a greyed-out Copy and copies nothing, a display
+// switched off opens no menu and Ctrl+C copies nothing, also after digits typed unseen; switched
+// on again, the display copies what it then shows.
+TEST_F(Clipboard, NothingShownNothingCopied) {
+  EXPECT_EQ(Str(kUsersOwn), Str(CopiedByCtrlC()));
+  EXPECT_EQ(std::string("Copy (greyed out)"), Str(MenuOnTheDisplay()));
+  EXPECT_EQ(Str(kUsersOwn), Str(CopiedByMenu()));
 
   QTest::keyClicks(&form(), "42");
-  testing::ClickAt(form(), kOn);
-  EXPECT_EQ(std::string(""), Str(CopiedByCtrlC()));
+  testing::ClickAt(form(), kOn);  // off
+  EXPECT_EQ(Str(kUsersOwn), Str(CopiedByCtrlC()));
+  EXPECT_EQ(std::string("no menu"), Str(MenuOnTheDisplay()));
+  QTest::keyClicks(&form(), "77");
+  EXPECT_EQ(Str(kUsersOwn), Str(CopiedByCtrlC()));
   EXPECT_EQ(Str(kUsersOwn), Str(CopiedByMenu()));
-  QTest::keyClicks(&form(), "7");
-  EXPECT_EQ(std::string("7"), Str(CopiedByCtrlC()));
-  EXPECT_EQ(Str(kUsersOwn), Str(CopiedByMenu()));
+
+  testing::ClickAt(form(), kOn);  // on again, and empty
+  EXPECT_EQ(Str(kUsersOwn), Str(CopiedByCtrlC()));
+  QTest::keyClicks(&form(), "5");
+  EXPECT_EQ(std::string("Copy"), Str(MenuOnTheDisplay()));
+  EXPECT_EQ(std::string("5"), Str(CopiedByCtrlC()));
+  EXPECT_EQ(std::string("5"), Str(CopiedByMenu()));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quillix developers
 // SPDX-License-Identifier: MIT
 // What a held key shows: the painted key darkens in its own outline, and nothing else on the
-// window changes. Compared on the pixels the window draws, before and while the button is held.
+// window changes. Compared on the pixels the window has put on the screen, before the press and
+// while the button is held, before the release.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
@@ -76,6 +78,12 @@ bool Differs(QRgb a, QRgb b) {
          6;
 }
 
+// The window's pixels as last drawn to the screen (the offscreen platform's backing store), not
+// painted afresh: a pressed look that is never drawn to the screen does not show here.
+QImage OnScreen(QWidget& form) {
+  return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 class PressedLook : public ::testing::TestWithParam<PressCase> {
  protected:
   testing::ScriptedDialogs dialogs_;
@@ -91,9 +99,17 @@ TEST_P(PressedLook, DarkensOnlyThePaintedKey) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   for (QPoint p : c.setupClicks) testing::ClickAt(form, p);
 
-  const QImage before = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage before = OnScreen(form);
   QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, c.held);
-  const QImage held = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // What the window shows while the button is still down: the darkened key once it is drawn,
+  // or for a press on no key, the window as it was.
+  QImage held;
+  if (c.body == Body::None) {
+    QTest::qWait(100);
+    held = OnScreen(form);
+  } else {
+    QTest::qWaitFor([&] { return (held = OnScreen(form)) != before; }, 2000);
+  }
   QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, {2, 2});  // off the key: no click
   ASSERT_EQ(before.size(), held.size());
 

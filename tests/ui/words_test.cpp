@@ -101,11 +101,8 @@ const Words kCalculator[] = {
     {{256, 365}, ".", "point", "Decimal point"},
     {{288, 365}, "/", "divide", "Divide"},
     {{344, 365}, "=", "equals", "Equals; press again to repeat the last operation"},
-    // With no panel open the Exit hotspots still lie over the swirl, and show their tooltip.
-    {{570, 320},
-     "the swirl where a panel's Exit oval would be",
-     "exit panel, right part",
-     "Close the panel"},
+    // With no panel open the Exit hotspots still lie over the swirl, but tell nothing.
+    {{570, 320}, "the swirl where a panel's Exit oval would be", "exit panel, right part", ""},
 };
 
 // What a panel adds: its texts, the logo and the Exit oval.

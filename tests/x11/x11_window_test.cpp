@@ -6,14 +6,17 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 #include <functional>
 
 #include "face_table.h"
 #include "program.h"
+#include "program_on_splash.h"
 #include "window_test_support.h"
 
 namespace quillix {
@@ -102,6 +105,82 @@ TEST(DoubleClickOnStartOnX, LeavesTheCalculatorDisplayEmpty) {
   ASSERT_EQ(&program.main()->controls().Of(RowFor(face::FaceTable, KeyId::Digit0)),
             program.main()->form().childAt(program.main()->form().mapFromGlobal(global)));
   EXPECT_EQ(QString(), program.main()->digital().text());
+}
+
+// Rests the X server's pointer on a point of a window's client area, as a user's mouse does.
+void RestPointerAt(const QWidget& form, QPoint point) {
+  const QPoint global = form.mapToGlobal(point);
+  ASSERT_EQ(0, QProcess::execute("xdotool", {"mousemove", QString::number(global.x()),
+                                             QString::number(global.y())}));
+}
+
+// The text of the tooltip window mapped on the X server now, or "no tooltip".
+QString TooltipOnScreen() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->inherits("QTipLabel") || !window->isVisible()) continue;
+    if (!window->windowHandle() || !window->windowHandle()->isExposed()) continue;
+    if (auto* label = qobject_cast<QLabel*>(window)) return label->text();
+  }
+  return QStringLiteral("no tooltip");
+}
+
+// The tooltip that appears where the pointer rests, once it has stayed on screen for half a
+// second (one closed as soon as it opened never counts), or "no tooltip" after five seconds.
+QString TooltipAfterResting(const QWidget& form, QPoint point) {
+  QToolTip::hideText();
+  RestPointerAt(form, point);
+  QString seen;
+  QTest::qWaitFor(
+      [&] {
+        seen = TooltipOnScreen();
+        if (seen == QLatin1String("no tooltip")) return false;
+        QTest::qWait(500);
+        return TooltipOnScreen() == seen;
+      },
+      5000);
+  return TooltipOnScreen();
+}
+
+// The real pointer resting on the windows shows each tooltip on the X server: the key's, an
+// oval button's, the display's whole number when the display shows only its end, the splash
+// window's. Exit's only while a panel is open.
+class TooltipsOnX : public testing::ProgramOnSplash {
+ protected:
+  void SetUp() override {
+    testing::ProgramOnSplash::SetUp();
+    // Qt shows tooltips for the active window only; on a bare X server nobody activates it.
+    splash().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&splash()));
+  }
+  QWidget& ActiveCalculator() {
+    QWidget& main = StartCalculator();
+    main.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    return main;
+  }
+  std::string Tip(const QWidget& form, QPoint point) {
+    return TooltipAfterResting(form, point).toStdString();
+  }
+};
+
+TEST_F(TooltipsOnX, SplashKeysOvalsAndTheDisplay) {
+  EXPECT_EQ("Open the calculator", Tip(splash(), {225, 368}));
+  QWidget& main = ActiveCalculator();
+  EXPECT_EQ("Seven", Tip(main, {220, 230}));
+  EXPECT_EQ("Choose the colour of the display's numbers", Tip(main, {52, 211}));
+  const QString cut =
+      QStringLiteral("12345678901234567890123456789012345678901234567890.123456789");
+  QTest::keyClicks(&main, cut);  // too long to shrink: the display shows "…" and its end
+  EXPECT_EQ(cut.toStdString(), Tip(main, {290, 72}));
+}
+
+TEST_F(TooltipsOnX, ExitOnlyWhileAPanelIsOpen) {
+  QWidget& main = ActiveCalculator();
+  EXPECT_EQ("no tooltip", Tip(main, {570, 320}));  // the bare swirl
+  testing::ClickAt(main, {50, 260});               // Tips
+  EXPECT_EQ("Close the panel", Tip(main, {570, 320}));
+  testing::ClickAt(main, {570, 320});  // Exit
+  EXPECT_EQ("no tooltip", Tip(main, {525, 350}));
 }
 
 }  // namespace
