@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -79,7 +80,6 @@ class Clipboard : public ::testing::Test {
   // display switched off leaves the face there), the clipboard keeps what it held.
   QString CopiedByMenu() {
     QApplication::clipboard()->setText(kUsersOwn);
-    bool clicked = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -89,8 +89,9 @@ class Clipboard : public ::testing::Test {
       EXPECT_EQ(1, actions.size());
       for (QAction* action : actions) {
         if (action->text() != QLatin1String("Copy")) continue;
-        clicked = true;
+        QPointer<QMenu> open(menu);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        if (open && open->isVisible()) open->close();  // a greyed-out Copy leaves it open
         return;
       }
       ADD_FAILURE() << "the menu has no Copy";

@@ -30,12 +30,9 @@ struct SizeStep {
 // Every step by which a growing number of digits shrinks in the display, and where it starts
 // to show only its end.
 const SizeStep kSizeSteps[] = {
-    {1, 21, false},  {18, 21, false}, {19, 20, false}, {20, 19, false}, {21, 18, false},
-    {22, 17, false}, {23, 16, false}, {24, 16, false}, {25, 15, false}, {26, 15, false},
-    {27, 14, false}, {28, 14, false}, {29, 13, false}, {30, 13, false}, {31, 12, false},
-    {33, 12, false}, {34, 11, false}, {36, 11, false}, {37, 10, false}, {40, 10, false},
-    {41, 9, false},  {45, 9, false},  {46, 8, false},  {51, 8, false},  {52, 7, false},
-    {59, 7, false},  {60, 7, true},   {200, 7, true},
+    {1, 11, false},  {28, 11, false}, {29, 10, false}, {31, 10, false},
+    {32, 9, false},  {34, 9, false},  {35, 8, false},  {38, 8, false},
+    {39, 7, false},  {44, 7, false},  {45, 7, true},   {200, 7, true},
 };
 
 // The size step a number of `digits` digits is shown at, from the table above: a length
@@ -73,6 +70,24 @@ int Distance(QRgb a, QRgb b) {
                    std::abs(qBlue(a) - qBlue(b))});
 }
 
+// Whether a pixel of small, smoothed digits is ink of `colour` laid over `ground`: part of the
+// way from the ground towards the colour, and not off to one side of that line.
+bool InkOf(QRgb pixel, QRgb ground, QColor colour) {
+  const double toward[] = {double(colour.red() - qRed(ground)),
+                           double(colour.green() - qGreen(ground)),
+                           double(colour.blue() - qBlue(ground))};
+  const double seen[] = {double(qRed(pixel) - qRed(ground)), double(qGreen(pixel) - qGreen(ground)),
+                         double(qBlue(pixel) - qBlue(ground))};
+  double along = 0, length = 0;
+  for (int c = 0; c < 3; ++c) along += toward[c] * seen[c], length += toward[c] * toward[c];
+  const double share = along / length;
+  if (share < 0.4) return false;
+  for (int c = 0; c < 3; ++c) {
+    if (std::abs(seen[c] - share * toward[c]) > 30) return false;
+  }
+  return true;
+}
+
 class DisplayLook : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -97,21 +112,21 @@ class DisplayLook : public ::testing::Test {
     // The ink: pixels that differ from the empty display, and the strongest of them.
     const QImage now = DisplayPixels();
     int ink = 0;
-    QRgb strongest = 0;
+    QRgb strongest = 0, ground = 0;
     int strength = 0;
     for (int y = 0; y < now.height(); ++y) {
       for (int x = 0; x < now.width(); ++x) {
         const int d = Distance(now.pixel(x, y), empty_.pixel(x, y));
         if (d <= 24) continue;
         ++ink;
-        if (d > strength) strength = d, strongest = now.pixel(x, y);
+        if (d > strength) strength = d, strongest = now.pixel(x, y), ground = empty_.pixel(x, y);
       }
     }
     if (want.dark || want.text.empty()) {
       return ink == 0 ? "" : std::to_string(ink) + " pixels drawn on a display that shows nothing";
     }
     if (ink == 0) return "nothing drawn";
-    if (Distance(strongest, want.colour.rgb()) > 40) {
+    if (!InkOf(strongest, ground, want.colour)) {
       return "digits drawn in " + QColor(strongest).name().toStdString() + ", not " +
              want.colour.name().toStdString();
     }

@@ -130,7 +130,7 @@ QString TooltipAfterResting(const QWidget& form, QPoint point) {
   QToolTip::hideText();
   RestPointerAt(form, point);
   QString seen;
-  QTest::qWaitFor(
+  (void)QTest::qWaitFor(
       [&] {
         seen = TooltipOnScreen();
         if (seen == QLatin1String("no tooltip")) return false;
