@@ -113,7 +113,8 @@ TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
           EXPECT_EQ(QStringList{QAccessibleActionInterface::pressAction()},
                     child->actionInterface()->actionNames());
         }
-        EXPECT_FALSE(child->text(QAccessible::Description).isEmpty());
+        // Nor do the Exit hotspots describe anything before a panel shows.
+        EXPECT_EQ(exit, child->text(QAccessible::Description).isEmpty());
       }
       EXPECT_EQ(row.shownAtStart, !child->state().invisible);
     }
