@@ -16,6 +16,7 @@
 #include "label_control.h"
 #include "main_window.h"
 #include "program.h"
+#include "table_points.h"
 #include "window_test_support.h"
 
 namespace quillix {
@@ -295,4 +296,15 @@ TEST_F(SplashAcceptance, QuitAsksAndYesEnds) {
 }
 
 }  // namespace
+
+std::vector<QPoint> testing::PointsTheAcceptanceTableClicks() {
+  std::vector<QPoint> points;
+  for (const Row& row : kRows) {
+    for (const Act& act : row.acts) {
+      if (act.typed.isEmpty()) points.push_back(act.at);
+    }
+  }
+  return points;
+}
+
 }  // namespace quillix
