@@ -43,7 +43,7 @@ class DialogInFront : public ::testing::TestWithParam<Case> {
   // The watch SetUpApplication sets up on Wayland, here on the offscreen platform, where
   // the test plays the compositor that gives the calculator the focus.
   void SetUp() override {
-    watch_ = platform::WatchDialogFocus();
+    watch_ = platform::WatchDialogFocus(platform::WindowSystem::Wayland);
     main_.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
   }
