@@ -42,10 +42,9 @@ QAccessibleInterface* ChildNamed(QAccessibleInterface* window, QAccessible::Role
   return nullptr;
 }
 
+// A screen reader's Press, and the queued click it asks for.
 void Press(QAccessibleInterface* window, const QString& name) {
-  QAccessibleInterface* button = ChildNamed(window, QAccessible::Button, name);
-  ASSERT_NE(nullptr, button) << name.toStdString();
-  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  testing::PressBySpokenName(*qobject_cast<QWidget*>(window->object()), name);
   QCoreApplication::processEvents();
 }
 

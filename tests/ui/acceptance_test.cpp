@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator_on_screen.h"
 #include "label_control.h"
 #include "main_window.h"
 #include "program.h"
@@ -102,18 +103,14 @@ std::optional<QString> TextAt(QWidget& form, QPoint point) {
   return label->text();
 }
 
-class CalculatorAcceptance : public ::testing::TestWithParam<Row> {
+class CalculatorAcceptance : public testing::CalculatorOnScreen<>,
+                             public ::testing::WithParamInterface<Row> {
  protected:
-  void SetUp() override {
-    main_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
-  }
-
   void Do(const Act& act) {
     if (act.typed.isEmpty()) {
-      testing::ClickAt(main_.form(), act.at);
+      ClickAt(act.at);
     } else {
-      QTest::keyClicks(&main_.form(), act.typed);
+      Type(act.typed);
     }
   }
 
@@ -132,10 +129,6 @@ class CalculatorAcceptance : public ::testing::TestWithParam<Row> {
     seen.colourChoosers = dialogs_.colourRequests;
     return seen;
   }
-
-  testing::ScriptedDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  MainWindow main_{dialogs_, end_};
 };
 
 TEST_P(CalculatorAcceptance, ShowsWhatTheUserExpects) {
