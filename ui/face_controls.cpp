@@ -87,6 +87,7 @@ ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries,
   for (std::size_t i = entries.size(); i-- > 0;) {
     const ControlDescription& row = *entries[i].description;
     platform::Control* control = std::visit(ControlMaker{form, buttonFont}, row.kind);
+    // Presented as it is made, before anything could ask for its accessible interface.
     platform::Present(*control, AccessibleKindOf(row, entries[i].acts),
                       ReadingAreaOf(readingAreas, row.rect));
     control->setObjectName(ToQString(row.name));
