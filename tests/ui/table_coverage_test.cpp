@@ -5,30 +5,25 @@
 // without its words and its effect written down fails here, by name.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <set>
 #include <string>
 
+#include "calculator_on_screen.h"
 #include "face_table.h"
-#include "main_window.h"
 #include "table_points.h"
-#include "window_test_support.h"
 
 namespace quillix {
 namespace {
 
-TEST(TablesCoverTheFace, EveryActingControlIsInTheWordsAndAcceptanceTables) {
-  testing::ScriptedDialogs dialogs;
-  testing::RecordingProgramEnd end;
-  MainWindow main(dialogs, end);
-  main.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.form()));
+using TablesCoverTheFace = testing::CalculatorOnScreen<>;
+
+TEST_F(TablesCoverTheFace, EveryActingControlIsInTheWordsAndAcceptanceTables) {
   // The names of the controls the points reach as the window stands at start, where every
   // acting control is shown.
-  const auto namesAt = [&main](const std::vector<QPoint>& points) {
+  const auto namesAt = [this](const std::vector<QPoint>& points) {
     std::set<std::string> names;
     for (const QPoint& point : points) {
-      if (const QWidget* control = main.form().childAt(point)) {
+      if (const QWidget* control = form().childAt(point)) {
         names.insert(control->objectName().toStdString());
       }
     }
