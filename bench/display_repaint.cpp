@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "application.h"
 #include "dialogs.h"
 #include "face_table.h"
 #include "main_window.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  SetUpApplication();
   platform::QtDialogs dialogs;  // no key is pressed, so nothing asks
   platform::QtProgramEnd end;
   MainWindow main(dialogs, end);
@@ -54,7 +56,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "the calculator window did not show\n");
     return 1;
   }
-  platform::LabelControl& digital = main.controls().Label(face::kDigital);
+  platform::LabelControl& digital = main.digital();
 
   std::printf("%12s %14s %14s   (median of 5, ms)\n", "characters", "set text", "repaint");
   for (long mib = 1; mib <= largestMiB; mib = mib < 5 && largestMiB >= 5 ? 5 : mib * 2) {

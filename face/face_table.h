@@ -34,11 +34,6 @@ inline constexpr Rgb kPink{255, 128, 255};
 inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kBlue{0, 0, 255};
 
-// The button labels' font: requested by name, with the fallback face_fonts.cpp names.
-inline constexpr std::string_view kButtonFontFamily = "MS Sans Serif";
-inline constexpr double kButtonFontPoints = 8.25;
-inline constexpr int kButtonFontWeight = 700;
-
 inline constexpr int kClientWidth = 599;
 inline constexpr int kClientHeight = 399;
 inline constexpr std::string_view kCaption = "Form1";

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -21,43 +22,111 @@ namespace quillix::platform {
 namespace {
 
 // What assistive technology is told of a control beside what the control itself knows.
-struct Presentation {
+struct Facts {
   AccessibleKind kind = AccessibleKind::Decoration;
   int readingBlock = 0;
   bool offered = true;
   QString whenEmpty;  // the stand-ins of a text label
   QString whenDark;
-  // A push button's place, laid out when first asked for after the latest Present().
-  ReadingPlace place{-1, -1};
-  int placedIn = -1;  // the layout it was placed in
 };
 
-// Counts the calls of Present(): the reading lines are laid out anew after each.
-int layout = 0;
+// The presentation of one window's controls, held by the window (its child), so that it goes
+// with it: the facts of each control presented, and the places of the push buttons' reading
+// lines, laid out when first asked for after the latest control of this window was presented.
+class WindowPresentation final : public QObject {
+ public:
+  explicit WindowPresentation(QWidget* window) : QObject(window), window_(window) {}
 
-// The controls presented, until they go.
-QHash<const QObject*, Presentation>& Presentations() {
-  static QHash<const QObject*, Presentation> presentations;
-  return presentations;
-}
-
-Presentation PresentationOf(const QObject* control) { return Presentations().value(control); }
-
-Presentation& Presenting(Control& control) {
-  auto& presentations = Presentations();
-  if (!presentations.contains(&control)) {
-    QObject::connect(&control, &QObject::destroyed, [object = static_cast<QObject*>(&control)] {
-      Presentations().remove(object);
-    });
+  // The window's presentation; made the first time when `make`, else nullptr until then.
+  static WindowPresentation* Of(const QWidget* window, bool make) {
+    if (!window) return nullptr;
+    for (QObject* child : window->children()) {
+      if (auto* presentation = dynamic_cast<WindowPresentation*>(child)) return presentation;
+    }
+    return make ? new WindowPresentation(const_cast<QWidget*>(window)) : nullptr;
   }
-  return presentations[&control];
+
+  Facts FactsOf(const QObject* control) const { return facts_.value(control); }
+  Facts& Presenting(Control& control) {
+    if (!facts_.contains(&control)) {
+      QObject::connect(&control, &QObject::destroyed, this,
+                       [this, key = static_cast<const QObject*>(&control)] {
+                         facts_.remove(key);
+                         places_.clear();
+                       });
+    }
+    return facts_[&control];
+  }
+  void Present(Control& control, AccessibleKind kind, int readingBlock) {
+    Facts& facts = Presenting(control);
+    facts.kind = kind;
+    facts.readingBlock = readingBlock;
+    places_.clear();
+  }
+  ReadingPlace PlaceOf(const QObject* control) {
+    if (places_.isEmpty()) LayOutLines();
+    return places_.value(control, ReadingPlace{-1, -1});
+  }
+
+ private:
+  // Lays out the reading lines of the window's push buttons, once.
+  void LayOutLines() {
+    std::vector<const QObject*> placed;
+    std::vector<ReadingButton> buttons;
+    int firstTop = INT_MAX;
+    for (const QObject* child : window_->children()) {
+      const Facts facts = FactsOf(child);
+      if (facts.kind != AccessibleKind::PushButton) continue;
+      const QRect rect = static_cast<const QWidget*>(child)->geometry();
+      placed.push_back(child);
+      buttons.push_back({rect, facts.readingBlock});
+      firstTop = std::min(firstTop, rect.top());
+    }
+    // A text lying lower than the first line (a panel's, shown over the face) is read after
+    // the buttons, not among them.
+    int textBelow = INT_MAX;
+    for (const QObject* child : window_->children()) {
+      if (FactsOf(child).kind != AccessibleKind::Text) continue;
+      const int top = static_cast<const QWidget*>(child)->geometry().top();
+      if (top > firstTop) textBelow = std::min(textBelow, top);
+    }
+    const std::vector<ReadingPlace> places = PlaceReadingLines(buttons, textBelow);
+    for (std::size_t i = 0; i < placed.size(); ++i) places_.insert(placed[i], places[i]);
+  }
+
+  QWidget* const window_;
+  QHash<const QObject*, Facts> facts_;
+  QHash<const QObject*, ReadingPlace> places_;  // empty until laid out
+};
+
+WindowPresentation& PresentationFor(const Control& control) {
+  return *WindowPresentation::Of(control.parentWidget(), true);
 }
+
+// The presentation of the window `window`, looked up once it exists: a window's interface may
+// be made before its first control is presented.
+class PresentationOfWindow {
+ public:
+  explicit PresentationOfWindow(const QWidget* window) : window_(window) {}
+  WindowPresentation* get() const {
+    if (!presentation_) presentation_ = WindowPresentation::Of(window_, false);
+    return presentation_;
+  }
+  // The facts of a control, or a decoration's while the window presents nothing.
+  Facts FactsOf(const QObject* control) const {
+    const WindowPresentation* presentation = get();
+    return presentation ? presentation->FactsOf(control) : Facts{};
+  }
+
+ private:
+  const QWidget* window_;
+  mutable QPointer<WindowPresentation> presentation_;
+};
 
 // What a text label reads while its text is `text`: the text, or a stand-in.
-QString ReadText(const LabelControl& label, const QString& text) {
-  const Presentation presentation = PresentationOf(&label);
-  if (label.dark()) return presentation.whenDark;
-  return text.isEmpty() ? presentation.whenEmpty : text;
+QString ReadText(const LabelControl& label, const Facts& facts, const QString& text) {
+  if (label.dark()) return facts.whenDark;
+  return text.isEmpty() ? facts.whenEmpty : text;
 }
 
 // Tells assistive technology that a label's text changed from `before` to `after`.
@@ -74,43 +143,13 @@ void NotifyTextChanged(QWidget* label, const QString& before, const QString& aft
   QAccessible::updateAccessibility(&event);
 }
 
-// Lays out the reading lines of the push buttons beside `control` in its window, once.
-void PlaceReadingLinesOf(const QWidget& control) {
-  const QWidget* window = control.parentWidget();
-  if (!window) return;
-  std::vector<const QObject*> placed;
-  std::vector<ReadingButton> buttons;
-  int firstTop = INT_MAX;
-  for (const QObject* child : window->children()) {
-    const Presentation presentation = PresentationOf(child);
-    if (presentation.kind != AccessibleKind::PushButton) continue;
-    const QRect rect = static_cast<const QWidget*>(child)->geometry();
-    placed.push_back(child);
-    buttons.push_back({rect, presentation.readingBlock});
-    firstTop = std::min(firstTop, rect.top());
-  }
-  // A text lying lower than the first line (a panel's, shown over the face) is read after
-  // the buttons, not among them.
-  int textBelow = INT_MAX;
-  for (const QObject* child : window->children()) {
-    if (PresentationOf(child).kind != AccessibleKind::Text) continue;
-    const int top = static_cast<const QWidget*>(child)->geometry().top();
-    if (top > firstTop) textBelow = std::min(textBelow, top);
-  }
-  const std::vector<ReadingPlace> places = PlaceReadingLines(buttons, textBelow);
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    Presentation& presentation = Presentations()[placed[i]];
-    presentation.place = places[i];
-    presentation.placedIn = layout;
-  }
-}
-
 // A window: its children are the controls that are not decorations, in creation order
 // (bottom-most first, which reads the face top to bottom, left to right), then its
 // announcer if it has one.
 class FormAccessible final : public QAccessibleWidget {
  public:
-  explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+  explicit FormAccessible(Form* form)
+      : QAccessibleWidget(form, QAccessible::Window), presentation_(form) {}
 
   int childCount() const override { return static_cast<int>(Announced().size()); }
 
@@ -131,7 +170,9 @@ class FormAccessible final : public QAccessibleWidget {
     Announcer* announcer = nullptr;
     for (QObject* object : widget()->children()) {
       if (auto* control = qobject_cast<Control*>(object)) {
-        if (PresentationOf(control).kind != AccessibleKind::Decoration) listed.append(control);
+        if (presentation_.FactsOf(control).kind != AccessibleKind::Decoration) {
+          listed.append(control);
+        }
       } else if (auto* found = qobject_cast<Announcer*>(object)) {
         announcer = found;
       }
@@ -139,68 +180,24 @@ class FormAccessible final : public QAccessibleWidget {
     if (announcer) listed.append(announcer);
     return listed;
   }
+
+  PresentationOfWindow presentation_;
 };
 
-// A control, presented by its kind, which is read at every call: Qt makes and keeps the
-// interface at the first accessibility event, which may come before the kind is set.
-// A push button is named in words and its Press action clicks it. The click runs later from
-// the event loop, so that a modal box it opens does not hold up the assistive technology
-// that asked for it. A text label is named by its accessible name when it has one (the
-// display), else by its text, and offers what it reads through the Text interface either way.
-// A push button offers its name as its text, placed where its window's reading lines put it.
-class ControlAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+// A control that assistive technology reads as text: a push button its name, a text label
+// its text. Neither can be selected or edited, nor has a caret.
+class ReadControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit ControlAccessible(Control* control) : QAccessibleWidget(control), control_(control) {}
-
-  QAccessible::Role role() const override {
-    switch (Kind()) {
-      case AccessibleKind::PushButton:
-        return QAccessible::Button;
-      case AccessibleKind::Text:
-        return QAccessible::StaticText;
-      case AccessibleKind::Decoration:
-        return QAccessible::Client;
-    }
-    return QAccessible::Client;
-  }
-
-  // A control withheld takes no room and offers no action. Its state stays as it was: a
-  // screen reader keeps the visible state it first read, and Qt has no event to change it.
-  QRect rect() const override {
-    if (!Offered()) return {};
-    return QAccessibleWidget::rect();
-  }
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && Label() && widget()->accessibleName().isEmpty()) {
-      return Label()->text();
-    }
-    return QAccessibleWidget::text(t);
-  }
+  ReadControlAccessible(Control* control, QAccessible::Role role)
+      : QAccessibleWidget(control, role),
+        control_(control),
+        presentation_(control->parentWidget()) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::TextInterface) {
-      return Label() || ReadsName() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
-    }
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
 
-  QStringList actionNames() const override {
-    if (Kind() == AccessibleKind::PushButton && Offered()) return {pressAction()};
-    return {};
-  }
-
-  void doAction(const QString& actionName) override {
-    if (!actionNames().contains(actionName)) return;
-    Control* control = control_;
-    if (control->IsBlockedByModal()) return;  // as a mouse click would be, until it closes
-    QMetaObject::invokeMethod(
-        control, [control] { control->Click(); }, Qt::QueuedConnection);
-  }
-
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-  // The text cannot be selected or edited, and has no caret.
   void selection(int, int* startOffset, int* endOffset) const override {
     *startOffset = *endOffset = 0;
   }
@@ -211,6 +208,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
 
+  QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
   QString text(int startOffset, int endOffset) const override {
     const QString all = Text();
     if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
@@ -226,12 +224,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
   }
   int offsetAtPoint(const QPoint& screenPoint) const override {
     if (!widget()->isVisible()) return -1;
-    const QPoint point = widget()->mapFromGlobal(screenPoint);
-    if (Label() && !ReadsStandIn()) return static_cast<int>(Label()->OffsetAt(point));
-    for (int offset = 0; offset < characterCount(); ++offset) {
-      if (CharacterBox(offset).contains(point)) return offset;
-    }
-    return -1;
+    return OffsetAt(widget()->mapFromGlobal(screenPoint));
   }
   void scrollToSubstring(int, int) override {}
   QString attributes(int, int* startOffset, int* endOffset) const override {
@@ -240,45 +233,67 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
     return {};
   }
 
- private:
+ protected:
+  Facts Presented() const { return presentation_.FactsOf(control_); }
+  bool Offered() const { return Presented().offered; }
+  // What is read, and where each character of it lies in the control's coordinates.
+  virtual QString Text() const = 0;
+  virtual QRect CharacterBox(int offset) const = 0;
+  virtual int OffsetAt(const QPoint& point) const {
+    for (int offset = 0; offset < characterCount(); ++offset) {
+      if (CharacterBox(offset).contains(point)) return offset;
+    }
+    return -1;
+  }
+
   // The control this interface was made for; Qt drops the interface when the control goes.
   Control* const control_;
+  PresentationOfWindow presentation_;
+};
 
-  AccessibleKind Kind() const { return PresentationOf(control_).kind; }
-  bool Offered() const { return PresentationOf(control_).offered; }
-  // The label whose text is read, when the control is one.
-  LabelControl* Label() const {
-    if (Kind() != AccessibleKind::Text) return nullptr;
-    return qobject_cast<LabelControl*>(control_);
+// A push button: named in words, and its Press action clicks it. The click runs later from
+// the event loop, so that a modal box it opens does not hold up the assistive technology
+// that asked for it. It offers its name as its text, placed where its window's reading lines
+// put it. While withheld it takes no room and offers no action; its state stays as it was: a
+// screen reader keeps the visible state it first read, and Qt has no event to change it.
+class ButtonAccessible final : public ReadControlAccessible {
+ public:
+  explicit ButtonAccessible(Control* control)
+      : ReadControlAccessible(control, QAccessible::Button) {}
+
+  QRect rect() const override {
+    if (!Offered()) return {};
+    return QAccessibleWidget::rect();
   }
-  bool ReadsName() const { return Kind() == AccessibleKind::PushButton; }
-  // Whether a label reads a stand-in now, in place of a text it shows.
-  bool ReadsStandIn() const { return Label() && (Label()->dark() || Label()->text().isEmpty()); }
-  // A name read as text ends in two blanks: the last lies on the row that places the name's
-  // line. Qt's bridge gives a character's extents as the box around it and the character
-  // after it, so the first blank stays on the reading row with the name, and a click in the
-  // middle of the first character's extents lands inside the button.
-  QString Text() const {
-    if (Label()) return ReadText(*Label(), Label()->text());
-    return ReadsName() ? widget()->accessibleName() + QStringLiteral("  ") : QString();
+
+  QStringList actionNames() const override {
+    if (Offered()) return {pressAction()};
+    return {};
   }
-  // In the control's coordinates: where a label draws the character, or a stand-in's share
-  // of the label's width at the height a text is drawn; for a name read as text, the
-  // character's share of the button's width on its reading row, and the last blank's across
-  // the button on its line's top row.
-  QRect CharacterBox(int offset) const {
+
+  void doAction(const QString& actionName) override {
+    if (!actionNames().contains(actionName)) return;
+    Control* control = control_;
+    if (control->IsBlockedByModal()) return;  // as a mouse click would be, until it closes
+    QMetaObject::invokeMethod(
+        control, [control] { control->Click(); }, Qt::QueuedConnection);
+  }
+
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  // The name ends in two blanks: the last lies on the row that places the name's line. Qt's
+  // bridge gives a character's extents as the box around it and the character after it, so
+  // the first blank stays on the reading row with the name, and a click in the middle of the
+  // first character's extents lands inside the button.
+  QString Text() const override { return widget()->accessibleName() + QStringLiteral("  "); }
+  // The character's share of the button's width on its reading row, and the last blank's
+  // across the button on its line's top row.
+  QRect CharacterBox(int offset) const override {
     const int count = characterCount();
-    if (offset < 0 || offset >= count) return {};
-    if (LabelControl* label = Label()) {
-      if (!ReadsStandIn()) return label->CharacterRect(offset);
-      const QRect area = label->TextArea();
-      const int height = label->LineHeight();
-      const auto edge = [&](int at) { return area.left() + at * area.width() / count; };
-      return {edge(offset), area.top() + (area.height() - height) / 2,
-              std::max(1, edge(offset + 1) - edge(offset)), height};
-    }
-    if (!ReadsName()) return {};
-    const ReadingPlace place = Place();
+    WindowPresentation* presentation = presentation_.get();
+    if (offset < 0 || offset >= count || !presentation) return {};
+    const ReadingPlace place = presentation->PlaceOf(control_);
     const int width = widget()->width();
     const int y = widget()->y();
     if (offset == count - 1) return {0, place.topRow - y, width, 1};
@@ -287,10 +302,47 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
     const int right = std::max(left + 1, (offset + 1) * width / named);
     return {left, place.row - y, right - left, 1};
   }
-  ReadingPlace Place() const {
-    if (PresentationOf(control_).placedIn != layout) PlaceReadingLinesOf(*control_);
-    return PresentationOf(control_).place;
+};
+
+// A text label: named by its accessible name when it has one (the display), else by its
+// text, and offering what it reads through the Text interface either way.
+class TextAccessible final : public ReadControlAccessible {
+ public:
+  explicit TextAccessible(LabelControl* label)
+      : ReadControlAccessible(label, QAccessible::StaticText), label_(label) {}
+
+  QRect rect() const override {
+    if (!Offered()) return {};
+    return QAccessibleWidget::rect();
   }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return label_->text();
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  // Whether the label reads a stand-in now, in place of a text it shows.
+  bool ReadsStandIn() const { return label_->dark() || label_->text().isEmpty(); }
+  QString Text() const override { return ReadText(*label_, Presented(), label_->text()); }
+  // Where the label draws the character, or a stand-in's share of the label's width at the
+  // height a text is drawn.
+  QRect CharacterBox(int offset) const override {
+    const int count = characterCount();
+    if (offset < 0 || offset >= count) return {};
+    if (!ReadsStandIn()) return label_->CharacterRect(offset);
+    const QRect area = label_->TextArea();
+    const int height = label_->LineHeight();
+    const auto edge = [&](int at) { return area.left() + at * area.width() / count; };
+    return {edge(offset), area.top() + (area.height() - height) / 2,
+            std::max(1, edge(offset + 1) - edge(offset)), height};
+  }
+  int OffsetAt(const QPoint& point) const override {
+    if (!ReadsStandIn()) return static_cast<int>(label_->OffsetAt(point));
+    return ReadControlAccessible::OffsetAt(point);
+  }
+
+  LabelControl* const label_;
 };
 
 // The announcer's notification, named by what it said last.
@@ -308,9 +360,26 @@ class NoticeAccessible final : public QAccessibleWidget {
   const Announcer* announcer_;
 };
 
+// A control's interface, chosen once by the kind it was presented as when it was made.
+QAccessibleInterface* ControlInterface(Control* control) {
+  const WindowPresentation* presentation = WindowPresentation::Of(control->parentWidget(), false);
+  const AccessibleKind kind =
+      presentation ? presentation->FactsOf(control).kind : AccessibleKind::Decoration;
+  switch (kind) {
+    case AccessibleKind::PushButton:
+      return new ButtonAccessible(control);
+    case AccessibleKind::Text:
+      if (auto* label = qobject_cast<LabelControl*>(control)) return new TextAccessible(label);
+      return new QAccessibleWidget(control, QAccessible::Client);
+    case AccessibleKind::Decoration:
+      return new QAccessibleWidget(control, QAccessible::Client);
+  }
+  return new QAccessibleWidget(control, QAccessible::Client);
+}
+
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
   if (auto* form = qobject_cast<Form*>(object)) return new FormAccessible(form);
-  if (auto* control = qobject_cast<Control*>(object)) return new ControlAccessible(control);
+  if (auto* control = qobject_cast<Control*>(object)) return ControlInterface(control);
   if (auto* announcer = qobject_cast<Announcer*>(object)) {
     return new QAccessibleWidget(announcer, QAccessible::StatusBar);
   }
@@ -325,25 +394,25 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
 void InstallAccessibility() { QAccessible::installFactory(CreateInterface); }
 
 void Present(Control& control, AccessibleKind kind, int readingBlock) {
-  if (kind == AccessibleKind::Decoration && !Presentations().contains(&control)) return;
-  ++layout;
-  Presentation& presentation = Presenting(control);
-  const bool wasText = presentation.kind == AccessibleKind::Text;
-  presentation.kind = kind;
-  presentation.readingBlock = readingBlock;
+  WindowPresentation& presentation = PresentationFor(control);
+  const bool wasText = presentation.FactsOf(&control).kind == AccessibleKind::Text;
+  presentation.Present(control, kind, readingBlock);
   auto* label = qobject_cast<LabelControl*>(&control);
   if (label && kind == AccessibleKind::Text && !wasText) {
-    QObject::connect(label, &LabelControl::textChanged, label, [label](const QString& before) {
-      if (!QAccessible::isActive()) return;  // no bridge listens
-      NotifyTextChanged(label, ReadText(*label, before), ReadText(*label, label->text()));
-    });
+    QObject::connect(label, &LabelControl::textChanged, &presentation,
+                     [label, presentation = &presentation](const QString& before) {
+                       if (!QAccessible::isActive()) return;  // no bridge listens
+                       const Facts facts = presentation->FactsOf(label);
+                       NotifyTextChanged(label, ReadText(*label, facts, before),
+                                         ReadText(*label, facts, label->text()));
+                     });
   }
 }
 
 void SetOffered(Control& control, bool offered) {
-  Presentation& presentation = Presenting(control);
-  if (offered == presentation.offered) return;
-  presentation.offered = offered;
+  Facts& facts = PresentationFor(control).Presenting(control);
+  if (offered == facts.offered) return;
+  facts.offered = offered;
   if (!QAccessible::isActive() || control.isHidden()) return;
   // Assistive technology sees it take its place or give it up.
   QAccessibleEvent event(&control, QAccessible::LocationChanged);
@@ -351,9 +420,9 @@ void SetOffered(Control& control, bool offered) {
 }
 
 void SetStandIns(LabelControl& label, const QString& whenEmpty, const QString& whenDark) {
-  Presentation& presentation = Presenting(label);
-  presentation.whenEmpty = whenEmpty;
-  presentation.whenDark = whenDark;
+  Facts& facts = PresentationFor(label).Presenting(label);
+  facts.whenEmpty = whenEmpty;
+  facts.whenDark = whenDark;
 }
 
 }  // namespace quillix::platform

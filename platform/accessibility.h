@@ -23,9 +23,13 @@ enum class AccessibleKind {
 // the first window is shown.
 void InstallAccessibility();
 
-// Presents `control` as `kind`; a control never presented is a decoration. A push button is
-// read in the lines of `readingBlock`: a window's blocks are read in the order of their
-// numbers (reading_lines.h).
+// Presents `control`, a child of its form, as `kind`; a control never presented is a
+// decoration. Call it when the control is made, before it is named, shown or asked about:
+// its accessible interface is chosen once, by this kind, when assistive technology first asks
+// for it. What is told of a window's controls (their kinds, offers, stand-ins and the places
+// of their reading lines) is held by the window, and goes with it. A push button is read in
+// the lines of `readingBlock`: a window's blocks are read in the order of their numbers
+// (reading_lines.h), laid out again after a control of that window is presented.
 void Present(Control& control, AccessibleKind kind, int readingBlock = 0);
 
 // Whether assistive technology is offered the control now. A control that does something only

@@ -19,7 +19,7 @@ namespace {
 // even on a window that opened under the pointer after the first click.
 class PressWatch final : public QObject {
  public:
-  explicit PressWatch(QObject* app) : QObject(app) { app->installEventFilter(this); }
+  explicit PressWatch(QCoreApplication* app) : QObject(app) { app->installEventFilter(this); }
   QPointer<QObject> lastPressed;
 
  protected:
@@ -31,17 +31,18 @@ class PressWatch final : public QObject {
   }
 };
 
-QPointer<PressWatch> pressWatch;  // one for the application, which owns it
-
 }  // namespace
 
-void WatchPresses() {
-  if (!pressWatch) pressWatch = new PressWatch(QCoreApplication::instance());
-}
+QObject* WatchPresses(WindowSystem) { return WatchOnce<PressWatch>(true); }
 
 QColor PressedShade() { return {0, 0, 0, 56}; }
 
-Control::Control(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+Control::Control(QWidget* parent) : QWidget(parent) {
+  // Without the watch the second press of a double click would be dropped, on every control.
+  Q_ASSERT_X(FindWatch<PressWatch>(), "platform::Control",
+             "made before WatchPresses(): call SetUpApplication() first");
+  setFocusPolicy(Qt::NoFocus);
+}
 
 bool Control::IsBlockedByModal() const {
   const QWidget* modal = QApplication::activeModalWidget();
@@ -91,7 +92,8 @@ bool Control::event(QEvent* event) {
 // first (each click on a key counts), and nothing on any other: a double click on Start must
 // not press the key that the calculator window opens under the pointer.
 void Control::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (pressWatch && pressWatch->lastPressed == this) mousePressEvent(event);
+  const PressWatch* watch = FindWatch<PressWatch>();
+  if (watch && watch->lastPressed == this) mousePressEvent(event);
 }
 
 void Control::mouseMoveEvent(QMouseEvent* event) {

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "application_watch.h"
+
 class QPainter;
 
 namespace quillix::platform {
@@ -17,12 +19,13 @@ QColor PressedShade();
 
 // Notes, for the whole application, which widget took the latest press of a mouse button, so
 // that the second press of a double click counts only on the control that took the first.
-// Call once, after the application is created and before the first control takes a click.
-void WatchPresses();
+// Needed on every window system; made before the first control (application_watch.h).
+QObject* WatchPresses(WindowSystem on = CurrentWindowSystem());
 
 // A child control of a form that reports clicks. A click is a press and a release of the
 // primary button on the same control; Qt's sibling stacking already sends the press to the
-// top-most shown control under the pointer, and hidden controls get nothing.
+// top-most shown control under the pointer, and hidden controls get nothing. Made only once
+// WatchPresses() has been called: a debug build stops at a control made before.
 class Control : public QWidget {
   Q_OBJECT
 

@@ -44,10 +44,10 @@ class DestroyedWindowWatch final : public QObject, public QAbstractNativeEventFi
 
 }  // namespace
 
-bool WatchForDestroyedWindows() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-  new DestroyedWindowWatch(QCoreApplication::instance());
-  return true;
+bool OthersDestroyWindows(WindowSystem on) { return on == WindowSystem::X11; }
+
+QObject* WatchForDestroyedWindows(WindowSystem on) {
+  return WatchOnce<DestroyedWindowWatch>(OthersDestroyWindows(on));
 }
 
 void EndDestroyedWindow(QWidget* window) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "application_watch.h"
+
 class QWidget;
 
 namespace quillix::platform {
@@ -10,10 +12,12 @@ namespace quillix::platform {
 // dialog whose window is gone would wait for an answer that can never come, and a window
 // gone from the screen would leave the program running with nothing to end it. The watch
 // treats a shown window of the program that another program destroyed as ended by the user
-// (EndDestroyedWindow). Call once, after the application is created. Set up on Qt's X11
-// platform (xcb) alone, and returns whether it was: on Wayland no other client can destroy our
-// windows, and a compositor's close arrives as an ordinary close.
-bool WatchForDestroyedWindows();
+// (EndDestroyedWindow). Made where OthersDestroyWindows(on) (application_watch.h).
+QObject* WatchForDestroyedWindows(WindowSystem on = CurrentWindowSystem());
+
+// Whether another client can destroy our windows: on X alone. On Wayland no other client can,
+// and a compositor's close arrives as an ordinary close.
+bool OthersDestroyWindows(WindowSystem on);
 
 // A dialog ends as if cancelled (a message as if answered OK, a question as No, the colour
 // chooser as cancelled); any other window as if its close box was clicked.

@@ -24,10 +24,10 @@ bool BelongsTo(const QWindow* window, const QWindow* modal) {
 // Brings the modal dialog in front whenever a window it blocks takes the focus.
 class DialogFocusWatch final : public QObject {
  public:
-  explicit DialogFocusWatch(QGuiApplication* app) : QObject(app) {
+  explicit DialogFocusWatch(QCoreApplication* app) : QObject(app) {
     // Queued: Qt finishes moving the focus before the dialog is shown anew.
-    connect(app, &QGuiApplication::focusWindowChanged, this, &DialogFocusWatch::BringModalToFront,
-            Qt::QueuedConnection);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            &DialogFocusWatch::BringModalToFront, Qt::QueuedConnection);
   }
 
  private:
@@ -45,15 +45,12 @@ class DialogFocusWatch final : public QObject {
   }
 };
 
-QPointer<DialogFocusWatch> dialogFocusWatch;  // one for the application, which owns it
-
 }  // namespace
 
-bool DialogsFallBehind() { return QGuiApplication::platformName().startsWith("wayland"); }
+bool DialogsFallBehind(WindowSystem on) { return on == WindowSystem::Wayland; }
 
-QObject* WatchDialogFocus() {
-  if (!dialogFocusWatch) dialogFocusWatch = new DialogFocusWatch(qGuiApp);
-  return dialogFocusWatch;
+QObject* WatchDialogFocus(WindowSystem on) {
+  return WatchOnce<DialogFocusWatch>(DialogsFallBehind(on));
 }
 
 int RunModal(QDialog& dialog) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "application_watch.h"
+
 class QDialog;
 class QObject;
 
@@ -10,15 +12,14 @@ namespace quillix::platform {
 // Whether the window system lets a window a modal dialog blocks come in front of the dialog
 // and take the focus: on Wayland, sway and other wlroots compositors do not keep a dialog
 // above its parent, and no client may take the focus back by itself. X11 window managers keep
-// a transient dialog above its window (docs/architecture.md gives the measurement).
-bool DialogsFallBehind();
+// a transient dialog above its window (docs/testing.md gives the measurement).
+bool DialogsFallBehind(WindowSystem on = CurrentWindowSystem());
 
 // From now on, while a modal dialog is open, a click or a key on a window it blocks, or
 // anything else that gives such a window the focus, brings the dialog back to the front with
 // the focus: it is hidden and shown again, which makes it a new window to the compositor, put
-// in front and focused. Call after the application is created, where DialogsFallBehind(); the
-// watch returned belongs to the application, and deleting it ends the watch.
-QObject* WatchDialogFocus();
+// in front and focused. Made where DialogsFallBehind(on) (application_watch.h).
+QObject* WatchDialogFocus(WindowSystem on = CurrentWindowSystem());
 
 // Shows `dialog` modal to the whole program and waits, handling events, until it is finished;
 // returns its result. Unlike QDialog::exec(), the wait goes on while WatchDialogFocus() hides

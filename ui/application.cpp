@@ -17,10 +17,10 @@ void SetUpApplication() {
   // The program ends through its own Quit, or when any window is closed.
   QApplication::setQuitOnLastWindowClosed(false);
   platform::InstallAccessibility();
+  // The program-wide watches, each made here once, on the window systems that need it.
   platform::WatchPresses();
-  // The one place the program watches for windows destroyed by another client.
   platform::WatchForDestroyedWindows();
-  if (platform::DialogsFallBehind()) platform::WatchDialogFocus();
+  platform::WatchDialogFocus();
 }
 
 }  // namespace quillix

@@ -10,6 +10,7 @@
 #include "assets.h"
 #include "face_fonts.h"
 #include "face_lookup.h"
+#include "font_table.h"
 #include "icon_pointer.h"
 #include "picture_control.h"
 
@@ -47,10 +48,13 @@ struct ControlMaker {
     return button;
   }
   platform::Control* operator()(const DisplayLook&) const {
-    return new platform::LabelControl(&form, platform::TextLayout::FitRight);
+    auto* display = new platform::LabelControl(&form, platform::TextLayout::FitRight);
+    display->setFont(FontOf(face::kDisplayFont));
+    return display;
   }
   platform::Control* operator()(const TextLook& look) const {
     auto* text = new platform::LabelControl(&form, platform::TextLayout::WrappedAtSpaces);
+    text->setFont(FontOf(face::kPanelTextFont));  // before the text, which is laid out in it
     text->SetText(ToQString(look.text));
     return text;
   }
@@ -71,13 +75,10 @@ platform::AccessibleKind AccessibleKindOf(const ControlDescription& row, bool ac
 ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries,
                        std::span<const Rect> readingAreas)
     : controls_(entries.size(), nullptr) {
-  // A window without text keeps the default font; nothing here asks the font database.
-  if (HasKind<TextLook>(entries) || HasKind<DisplayLook>(entries)) {
-    form.setFont(FaceDefaultFont());
-  }
+  // Only named here: nothing asks the font database.
   std::shared_ptr<const platform::PreferredFont> buttonFont;
   if (HasKind<ButtonLook>(entries)) {
-    buttonFont = std::make_shared<platform::PreferredFont>(ButtonLabelFont());
+    buttonFont = std::make_shared<platform::PreferredFont>(FontOf(face::kButtonFont));
   }
 
   // One pointer of each shape, decoded when the mouse first reaches a control showing it.
@@ -86,6 +87,7 @@ ControlSet::ControlSet(platform::Form& form, const std::vector<Entry>& entries,
   for (std::size_t i = entries.size(); i-- > 0;) {
     const ControlDescription& row = *entries[i].description;
     platform::Control* control = std::visit(ControlMaker{form, buttonFont}, row.kind);
+    // Presented as it is made, before anything could ask for its accessible interface.
     platform::Present(*control, AccessibleKindOf(row, entries[i].acts),
                       ReadingAreaOf(readingAreas, row.rect));
     control->setObjectName(ToQString(row.name));

@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+#include "font_table.h"
+
 namespace quillix {
 
 // The calculator window's fonts were chosen when its face was drawn, not searched for at
@@ -12,13 +14,8 @@ namespace quillix {
 // caption and panel text fits, so a machine without these faces fails a test instead of
 // clipping text.
 
-// The button labels' font: the face the captions were laid out in, bold at 8.25 points of
-// 96 dots per inch, and where a machine lacks it DejaVu Sans Condensed Bold at the same pixel
-// size (the first common sans face in which every caption fits its rectangle at full size).
-QFont ButtonLabelFont();
-
-// The window's default font, for the display and the panel texts: Nimbus Sans at 11 pixels
-// (about 8 points), in which every panel text, wrapped, fits its rectangle.
-QFont FaceDefaultFont();
+// The font of a row of face/font_table.h: its families as a list, which Qt tries in turn when
+// the font is first used, at its fixed pixel size and weight.
+QFont FontOf(const face::FontRow& row);
 
 }  // namespace quillix

@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QObject>
 #include <QSize>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -25,24 +24,20 @@ struct WindowNames {
   const char* accessibleName;
 };
 
-// A window's form and the controls of its table: each press on a hotspot shown on the
-// pictures under it, and each click handed to the window with the control's row.
+// A window's form and the controls of its table, each press on a hotspot shown on the
+// pictures under it. The window connects each acting control to its own handler, one typed
+// connection per control.
 template <class WindowAction>
 struct WindowFace {
   using Row = ControlRow<WindowAction>;
 
   WindowFace(QSize clientArea, const WindowNames& names, const QIcon& icon,
-             std::span<const Row> table, std::span<const Rect> readingAreas,
-             const std::function<void(const Row&)>& onClick)
+             std::span<const Row> table, std::span<const Rect> readingAreas)
       : form(std::make_unique<platform::Form>(clientArea, ToQString(names.caption), icon)) {
     form->setObjectName(names.objectName);
     form->setAccessibleName(QString::fromUtf8(names.accessibleName));
     controls = std::make_unique<FaceControls<WindowAction>>(*form, table, readingAreas);
     ShowPressesOnPictures(*controls);
-    for (const Row& row : table) {
-      QObject::connect(&controls->Of(row), &platform::Control::clicked, form.get(),
-                       [onClick, &row] { onClick(row); });
-    }
   }
 
   std::unique_ptr<platform::Form> form;

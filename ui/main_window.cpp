@@ -65,7 +65,18 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
       programEnd_(programEnd),
       face_(QSize(face::kClientWidth, face::kClientHeight),
             {face::kCaption, "Main", "Quillix calculator"}, CalculatorIcon(), face::FaceTable,
-            face::kReadingAreas, [this](const MainRow& row) { OnClick(row); }) {
+            face::kReadingAreas) {
+  // A click on a key presses it; a click on a control of the window's own runs its action.
+  for (const MainRow& row : face::FaceTable) {
+    platform::Control* control = &face_.controls->Of(row);
+    if (const std::optional<KeyId> key = row.Key()) {
+      QObject::connect(control, &platform::Control::clicked, face_.form.get(),
+                       [this, key = *key] { Press(key); });
+    } else if (const std::optional<MainAction> action = row.OwnAction()) {
+      QObject::connect(control, &platform::Control::clicked, face_.form.get(),
+                       [this, action = *action] { RunAction(action); });
+    }
+  }
   digital_ = &face_.controls->LabelAt(IndexNamed(face::FaceTable, face::kDigital));
   overlays_ = ControlsAt(*face_.controls, IndicesNamed(face::FaceTable, face::kOverlays));
   tipPanel_ = &face_.controls->At(IndexNamed(face::FaceTable, face::kTipPanel));
@@ -90,11 +101,6 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
   QObject::connect(face_.form.get(), &platform::Form::closeRequested, face_.form.get(),
                    [this] { programEnd_.EndProgram(); });
   RepaintDisplay();
-}
-
-void MainWindow::OnClick(const MainRow& row) {
-  if (const std::optional<KeyId> key = row.Key()) return Press(*key);
-  if (const std::optional<MainAction> action = row.OwnAction()) return RunAction(*action);
 }
 
 void MainWindow::RunAction(MainAction action) {

@@ -41,7 +41,6 @@ class MainWindow {
   const CalcEngine& engine() const { return engine_; }
 
  private:
-  void OnClick(const MainRow& row);
   void RunAction(MainAction action);
   void OnTyped(char32_t code);
   void Press(KeyId key);

@@ -5,9 +5,9 @@
 namespace quillix {
 
 Program::Program(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd)
-    : dialogs_(dialogs),
-      programEnd_(programEnd),
-      splash_(dialogs, programEnd, [this] { Start(); }) {}
+    : dialogs_(dialogs), programEnd_(programEnd), splash_(dialogs, programEnd) {
+  QObject::connect(&splash_, &SplashWindow::startClicked, &splash_, [this] { Start(); });
+}
 
 void Program::Start() {
   splash_.Hide();

@@ -9,14 +9,17 @@
 
 namespace quillix {
 
-SplashWindow::SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd,
-                           std::function<void()> onStart)
+SplashWindow::SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd)
     : dialogs_(dialogs),
       programEnd_(programEnd),
-      onStart_(std::move(onStart)),
       face_(QSize(splash::kClientWidth, splash::kClientHeight),
-            {splash::kCaption, "Splash", "Quillix"}, QIcon(), splash::SplashTable, {},
-            [this](const SplashRow& row) { OnClick(row); }) {
+            {splash::kCaption, "Splash", "Quillix"}, QIcon(), splash::SplashTable, {}) {
+  for (const SplashRow& row : splash::SplashTable) {
+    if (const std::optional<SplashAction> action = row.OwnAction()) {
+      QObject::connect(&face_.controls->Of(row), &platform::Control::clicked, this,
+                       [this, action = *action] { RunAction(action); });
+    }
+  }
   QObject::connect(face_.form.get(), &platform::Form::closeRequested, face_.form.get(),
                    [this] { programEnd_.EndProgram(); });
 }
@@ -25,12 +28,10 @@ SplashWindow::SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& pro
 static_assert(std::ranges::none_of(splash::SplashTable,
                                    [](const SplashRow& row) { return row.Key().has_value(); }));
 
-void SplashWindow::OnClick(const SplashRow& row) {
-  const std::optional<SplashAction> action = row.OwnAction();
-  if (!action) return;
-  switch (*action) {
+void SplashWindow::RunAction(SplashAction action) {
+  switch (action) {
     case SplashAction::Start:
-      if (onStart_) onStart_();
+      emit startClicked();
       return;
     case SplashAction::Quit:
       AskToQuit(dialogs_, programEnd_, face_.form.get());

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <functional>
+#include <QObject>
 #include <memory>
 
 #include "dialogs.h"
@@ -11,11 +11,13 @@
 
 namespace quillix {
 
-// The start-up window `Splash`: one picture with the Start and Quit hotspots.
-class SplashWindow {
+// The start-up window `Splash`: one picture with the Start and Quit hotspots. A click on Start
+// is the signal startClicked(), which the program connects.
+class SplashWindow final : public QObject {
+  Q_OBJECT
+
  public:
-  SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd,
-               std::function<void()> onStart);
+  SplashWindow(platform::Dialogs& dialogs, platform::ProgramEnd& programEnd);
   // The connections to the controls' signals hold this window's address: it never moves.
   SplashWindow(const SplashWindow&) = delete;
   SplashWindow& operator=(const SplashWindow&) = delete;
@@ -25,12 +27,14 @@ class SplashWindow {
   platform::Form& form() const { return *face_.form; }
   const SplashControls& controls() const { return *face_.controls; }
 
+ signals:
+  void startClicked();
+
  private:
-  void OnClick(const SplashRow& row);
+  void RunAction(SplashAction action);
 
   platform::Dialogs& dialogs_;
   platform::ProgramEnd& programEnd_;
-  std::function<void()> onStart_;
   WindowFace<SplashAction> face_;
 };
 

@@ -10,9 +10,8 @@
 #include <QTest>
 #include <functional>
 
+#include "calculator_on_screen.h"
 #include "face_table.h"
-#include "main_window.h"
-#include "window_test_support.h"
 
 namespace quillix {
 namespace {
@@ -41,34 +40,7 @@ class ModalWatch {
       [this](QDialog& dialog, std::chrono::milliseconds open) { Look(dialog, open); }};
 };
 
-class PressBehindModalTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    main_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
-  }
-  template <class What>
-  void Click(What what) {
-    testing::ClickAt(main_.form(), testing::PointOn(what));
-  }
-  // Asks for the button's Press action as a screen reader does, without waiting for it.
-  void Press(const QString& name) {
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&main_.form());
-    for (int i = 0; i < window->childCount(); ++i) {
-      QAccessibleInterface* child = window->child(i);
-      if (child->role() == QAccessible::Button && child->text(QAccessible::Name) == name) {
-        child->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button " << name.toStdString();
-  }
-  QString Display() const { return main_.digital().text(); }
-
-  platform::QtDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  MainWindow main_{dialogs_, end_};
-};
+using PressBehindModalTest = testing::CalculatorOnScreen<platform::QtDialogs>;
 
 TEST_F(PressBehindModalTest, KeysPressedWhileAFaultIsShownDoNothing) {
   Click(KeyId::Digit7);
@@ -77,8 +49,8 @@ TEST_F(PressBehindModalTest, KeysPressedWhileAFaultIsShownDoNothing) {
   QString shownWithTheBox;
   ModalWatch watch([&] {
     shownWithTheBox = Display();
-    Press("7");
-    Press("reciprocal");
+    PressSpoken("7");
+    PressSpoken("reciprocal");
   });
   Click(KeyId::Equals);  // opens "Cannot divide by zero." and waits for OK
   EXPECT_EQ(1, watch.mostOpenAtOnce());
@@ -87,14 +59,14 @@ TEST_F(PressBehindModalTest, KeysPressedWhileAFaultIsShownDoNothing) {
 
 TEST_F(PressBehindModalTest, QueuedPressesBehindTheFirstBoxOpenNoMoreBoxes) {
   ModalWatch watch(nullptr);
-  for (int i = 0; i < 5; ++i) Press("reciprocal");  // 1/x of nothing: division by zero
-  QTest::qWait(50);                                 // runs the queued clicks
+  for (int i = 0; i < 5; ++i) PressSpoken("reciprocal");  // 1/x of nothing: division by zero
+  QTest::qWait(50);                                       // runs the queued clicks
   EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(1, watch.mostOpenAtOnce());
 }
 
 TEST_F(PressBehindModalTest, KeysPressedWhileChoosingAColourDoNothing) {
-  ModalWatch watch([&] { Press("7"); });
+  ModalWatch watch([&] { PressSpoken("7"); });
   Click(MainAction::Font);
   EXPECT_EQ(1, watch.mostOpenAtOnce());
   EXPECT_EQ(QString(), Display());

@@ -6,10 +6,9 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "calculator_on_screen.h"
 #include "face_table.h"
-#include "main_window.h"
 #include "soak_support.h"
-#include "window_test_support.h"
 
 namespace quillix::soak {
 namespace {
@@ -20,17 +19,10 @@ QString Digits(qsizetype count) {
   return text;
 }
 
-class HugeDisplayTest : public ::testing::Test {
+// No key of these tests asks anything.
+class HugeDisplayTest : public testing::CalculatorOnScreen<> {
  protected:
-  void SetUp() override {
-    main_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
-  }
   platform::LabelControl& digital() const { return main_.digital(); }
-
-  testing::ScriptedDialogs dialogs_;  // no key of these tests asks anything
-  testing::RecordingProgramEnd end_;
-  MainWindow main_{dialogs_, end_};
 };
 
 TEST_F(HugeDisplayTest, MegabyteTextShowsItsEndAtTheSmallestSize) {
@@ -70,7 +62,7 @@ TEST(ShowableTail, OnlyTheEndOfALineTooLongToFitIsEverLaidOut) {
 TEST_F(HugeDisplayTest, TooltipOfAHugeTextKeepsBothEndsOnly) {
   QString typed;
   for (int i = 0; i < 400; ++i) typed += QChar(u'1' + i % 9);
-  QTest::keyClicks(&main_.form(), typed);
+  Type(typed);
   ASSERT_EQ(typed, digital().text());
   const QString tip = digital().toolTip();
   EXPECT_EQ(kToolTipLongest, tip.size());

@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "calculator_on_screen.h"
 #include "label_control.h"
 #include "main_window.h"
 #include "program.h"
+#include "table_points.h"
 #include "window_test_support.h"
 
 namespace quillix {
@@ -101,18 +103,14 @@ std::optional<QString> TextAt(QWidget& form, QPoint point) {
   return label->text();
 }
 
-class CalculatorAcceptance : public ::testing::TestWithParam<Row> {
+class CalculatorAcceptance : public testing::CalculatorOnScreen<>,
+                             public ::testing::WithParamInterface<Row> {
  protected:
-  void SetUp() override {
-    main_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
-  }
-
   void Do(const Act& act) {
     if (act.typed.isEmpty()) {
-      testing::ClickAt(main_.form(), act.at);
+      ClickAt(act.at);
     } else {
-      QTest::keyClicks(&main_.form(), act.typed);
+      Type(act.typed);
     }
   }
 
@@ -131,10 +129,6 @@ class CalculatorAcceptance : public ::testing::TestWithParam<Row> {
     seen.colourChoosers = dialogs_.colourRequests;
     return seen;
   }
-
-  testing::ScriptedDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  MainWindow main_{dialogs_, end_};
 };
 
 TEST_P(CalculatorAcceptance, ShowsWhatTheUserExpects) {
@@ -295,4 +289,15 @@ TEST_F(SplashAcceptance, QuitAsksAndYesEnds) {
 }
 
 }  // namespace
+
+std::vector<QPoint> testing::PointsTheAcceptanceTableClicks() {
+  std::vector<QPoint> points;
+  for (const Row& row : kRows) {
+    for (const Act& act : row.acts) {
+      if (act.typed.isEmpty()) points.push_back(act.at);
+    }
+  }
+  return points;
+}
+
 }  // namespace quillix

@@ -14,8 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "main_window.h"
-#include "window_test_support.h"
+#include "calculator_on_screen.h"
 
 namespace quillix {
 namespace {
@@ -31,14 +30,8 @@ const QString kShort = QStringLiteral("3.25");
 const QString kShrinks = QStringLiteral("123456789012345678901234567890.12345");  // 36
 const QString kCut = QStringLiteral("12345678901234567890123456789012345678901234567890.123456789");
 
-class Clipboard : public ::testing::Test {
+class Clipboard : public testing::CalculatorOnScreen<> {
  protected:
-  void SetUp() override {
-    main_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-  }
-  QWidget& form() { return main_.form(); }
-
   // Where the display draws its first character, through the interface a screen reader reads
   // it by: empty when the character is cut off.
   QRect FirstCharacter() {
@@ -102,10 +95,6 @@ class Clipboard : public ::testing::Test {
     QTest::qWait(50);
     return QApplication::clipboard()->text();
   }
-
-  testing::ScriptedDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  MainWindow main_{dialogs_, end_};
 };
 
 TEST_F(Clipboard, ShortShrunkAndCutNumbersAreCopiedWhole) {

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "calculator_on_screen.h"
 #include "face_table.h"
 #include "form.h"
 #include "program.h"
@@ -94,23 +95,16 @@ std::pair<int, int> InkColumns(QWidget& widget) {
   return {first, last};
 }
 
-// Qt's -reverse argument sets this direction for the whole application.
-class RightToLeftDesktopTest : public ::testing::Test {
- protected:
-  RightToLeftDesktopTest() { QApplication::setLayoutDirection(Qt::RightToLeft); }
-  ~RightToLeftDesktopTest() override { QApplication::setLayoutDirection(Qt::LeftToRight); }
-  void SetUp() override {
-    main_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
-  }
-
-  testing::ScriptedDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  MainWindow main_{dialogs_, end_};
+// Qt's -reverse argument sets this direction for the whole application; set before the
+// calculator is made, as it is there.
+struct RightToLeftDesktop {
+  RightToLeftDesktop() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+  ~RightToLeftDesktop() { QApplication::setLayoutDirection(Qt::LeftToRight); }
 };
+class RightToLeftDesktopTest : private RightToLeftDesktop, public testing::CalculatorOnScreen<> {};
 
 TEST_F(RightToLeftDesktopTest, NumberStaysAtTheRightOfTheDisplay) {
-  QTest::keyClicks(&main_.form(), "12");
+  Type("12");
   platform::LabelControl& digital = main_.digital();
   ASSERT_EQ(177, digital.width());
   const auto [first, last] = InkColumns(digital);

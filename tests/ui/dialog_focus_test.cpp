@@ -15,9 +15,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "calculator_on_screen.h"
 #include "face_table.h"
-#include "main_window.h"
-#include "window_test_support.h"
 
 namespace quillix {
 namespace {
@@ -38,16 +37,15 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-class DialogInFront : public ::testing::TestWithParam<Case> {
+class DialogInFront : public testing::CalculatorOnScreen<platform::QtDialogs>,
+                      public ::testing::WithParamInterface<Case> {
  protected:
   // The watch SetUpApplication sets up on Wayland, here on the offscreen platform, where
   // the test plays the compositor that gives the calculator the focus.
   void SetUp() override {
-    watch_ = platform::WatchDialogFocus();
-    main_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
+    watch_ = platform::WatchDialogFocus(platform::WindowSystem::Wayland);
+    CalculatorOnScreen::SetUp();
   }
-  QString Display() const { return main_.digital().text(); }
 
   // Once a dialog is up: the calculator takes the focus, as a compositor gives it on a click,
   // then a click on its 7 and a typed 5 arrive; the dialog is then cancelled.
@@ -73,17 +71,14 @@ class DialogInFront : public ::testing::TestWithParam<Case> {
   void TearDown() override { delete watch_; }
 
   QObject* watch_ = nullptr;
-  platform::QtDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  MainWindow main_{dialogs_, end_};
 };
 
 TEST_P(DialogInFront, ClickOnTheCalculatorBringsTheDialogBack) {
   const Case& c = GetParam();
-  QTest::keyClicks(&main_.form(), c.typedBefore);
+  Type(c.typedBefore);
   Seen seen;
   ClickBehindNextDialog(seen);
-  testing::ClickAt(main_.form(), c.opener());
+  ClickAt(c.opener());
   EXPECT_TRUE(seen.dialogShown);
   EXPECT_TRUE(seen.backInFront);
   EXPECT_TRUE(seen.stillModal);

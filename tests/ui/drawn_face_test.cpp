@@ -11,8 +11,7 @@
 #include <QTest>
 #include <utility>
 
-#include "main_window.h"
-#include "window_test_support.h"
+#include "calculator_on_screen.h"
 
 namespace quillix {
 namespace {
@@ -51,17 +50,9 @@ int PixelsNear(const QImage& image, QRgb colour) {
   return near;
 }
 
-class DrawnFace : public ::testing::Test {
+class DrawnFace : public testing::CalculatorOnScreen<> {
  protected:
-  void SetUp() override {
-    main_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
-  }
   QWindow* window() { return main_.form().windowHandle(); }
-
-  testing::ScriptedDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  MainWindow main_{dialogs_, end_};
 };
 
 TEST_F(DrawnFace, HeldKeyDarkensAndComesBackOnRelease) {
@@ -97,7 +88,7 @@ TEST_F(DrawnFace, PanelsShowTheirPictures) {
   for (const auto& [opens, file] : {std::pair{MainAction::Tips, "TipPanel.jpg"},
                                     std::pair{MainAction::About, "AboutPanel.jpg"}}) {
     SCOPED_TRACE(file);
-    testing::ClickAt(main_.form(), testing::PointOn(opens));
+    Click(opens);
     const QImage shown = Grab(main_.form(), panelTop).convertToFormat(QImage::Format_RGB32);
     const QImage painted = QImage(QStringLiteral(QUILLIX_ASSET_DIR "/") + file)
                                .copy(0, 0, panelTop.width(), panelTop.height())
@@ -108,7 +99,7 @@ TEST_F(DrawnFace, PanelsShowTheirPictures) {
       for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != painted.pixel(x, y);
     }
     EXPECT_EQ(0, differing);
-    testing::ClickAt(main_.form(), testing::PointOn(MainAction::ExitPanel));
+    Click(MainAction::ExitPanel);
   }
 }
 

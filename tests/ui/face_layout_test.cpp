@@ -19,6 +19,7 @@
 #include "assets.h"
 #include "face_controls.h"
 #include "face_table.h"
+#include "font_table.h"
 #include "main_window.h"
 #include "splash_table.h"
 #include "splash_window.h"
@@ -298,7 +299,8 @@ TEST(MainWindowLook, ButtonCaptionsAreWhollyInsideTheirRectangles) {
     // The face the captions were laid out in, or the fallback chosen for fitting like it.
     EXPECT_TRUE(resolved.family() == "MS Sans Serif" ||
                 resolved.family() == "DejaVu Sans Condensed")
-        << "resolved to " << resolved.family().toStdString() << "; install fonts-dejavu-extra";
+        << "resolved to " << resolved.family().toStdString() << "; install "
+        << face::kButtonFont.package;
     EXPECT_TRUE(resolved.bold());
     EXPECT_GE(resolved.pixelSize(), 8) << "caption too small to read";
 
@@ -320,14 +322,15 @@ TEST(MainWindowLook, PanelTextsFitTheirRectanglesInTheWindowFont) {
   ScriptedDialogs dialogs;
   RecordingProgramEnd end;
   MainWindow main(dialogs, end);
-  const QFontInfo resolved(main.form().font());
-  EXPECT_TRUE(resolved.family().startsWith("Nimbus Sans"))
-      << "resolved to " << resolved.family().toStdString() << "; install fonts-urw-base35";
-  EXPECT_GE(resolved.pixelSize(), 8);
   for (const MainRow& row : face::FaceTable) {
     if (!std::holds_alternative<TextLook>(row.kind)) continue;
     SCOPED_TRACE(std::string(row.name));
     const platform::LabelControl& label = testing::LabelOf(main.controls(), row);
+    const QFontInfo resolved(label.font());
+    EXPECT_TRUE(resolved.family().startsWith("Nimbus Sans"))
+        << "resolved to " << resolved.family().toStdString() << "; install "
+        << face::kPanelTextFont.package;
+    EXPECT_GE(resolved.pixelSize(), 8);
     EXPECT_EQ(ToQString(row.Caption()), label.text());
     const QRect area(0, 0, row.rect.w, row.rect.h);
     const QRect needed =

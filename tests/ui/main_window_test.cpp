@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "assets.h"
+#include "calculator_on_screen.h"
 #include "face_lookup.h"
 #include "face_table.h"
 #include "key_notation.h"
@@ -21,26 +22,12 @@ namespace {
 
 using testing::PointOn;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::CalculatorOnScreen<> {
  protected:
-  void SetUp() override {
-    main_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
-  }
-
-  // Clicks the control that presses the key or runs the action.
-  template <class Action>
-  void Click(Action action) {
-    testing::ClickAt(main_.form(), PointOn(action));
-  }
-  void ClickAt(QPoint point) { testing::ClickAt(main_.form(), point); }
   // Clicks the keys of a key notation ("12+3=", see key_notation.h).
   void ClickKeys(std::string_view notation) {
     for (const KeyId key : ParseKeys(notation)) Click(key);
   }
-  void Type(const QString& text) { QTest::keyClicks(&main_.form(), text); }
-
-  QString Display() const { return main_.digital().text(); }
   bool DisplayShown() const { return !main_.digital().dark(); }
   const CalcEngine& engine() const { return main_.engine(); }
 
@@ -54,10 +41,6 @@ class MainWindowTest : public ::testing::Test {
     }
     return shown;
   }
-
-  testing::ScriptedDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  MainWindow main_{dialogs_, end_};
 };
 
 TEST_F(MainWindowTest, StartsWithAnEmptyShownDisplayAndNoPanel) {

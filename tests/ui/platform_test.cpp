@@ -3,9 +3,13 @@
 // Pieces of the forms runtime that the windows lean on.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <memory>
 
+#include "control.h"
+#include "destroyed_windows.h"
+#include "dialog_focus.h"
 #include "form.h"
 #include "label_control.h"
 #include "picture.h"
@@ -69,7 +73,26 @@ TEST(Picture, DoubleDensityVersionCoversTheSameLogicalSize) {
   EXPECT_EQ(2.0, dense.devicePixelRatio());
 }
 
-// The test machines have fonts-dejavu-core and fonts-urw-base35 (scripts/install-deps).
+// Each program-wide watch is the application's, made once however often it is asked for, and
+// only on the window systems that need it.
+TEST(ApplicationWatches, MadeOnceForTheApplicationWhereNeeded) {
+  QObject* presses = WatchPresses();  // SetUpApplication made it already
+  ASSERT_NE(nullptr, presses);
+  EXPECT_EQ(presses, WatchPresses(WindowSystem::Wayland));
+  EXPECT_EQ(qApp, presses->parent());
+
+  EXPECT_EQ(nullptr, WatchDialogFocus(WindowSystem::X11));
+  EXPECT_EQ(nullptr, WatchDialogFocus(WindowSystem::Other));
+  const std::unique_ptr<QObject> focus(WatchDialogFocus(WindowSystem::Wayland));
+  ASSERT_NE(nullptr, focus);
+  EXPECT_EQ(focus.get(), WatchDialogFocus(WindowSystem::Wayland));
+  EXPECT_EQ(qApp, focus->parent());
+
+  EXPECT_EQ(nullptr, WatchForDestroyedWindows(WindowSystem::Wayland));
+  EXPECT_EQ(nullptr, WatchForDestroyedWindows(WindowSystem::Other));
+}
+
+// The test machines have DejaVu Sans and Nimbus Sans (scripts/install-deps).
 TEST(PreferredFont, NarrowsToTheFirstFamilyTheMachineHas) {
   struct Case {
     QStringList wanted;

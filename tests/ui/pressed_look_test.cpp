@@ -93,7 +93,7 @@ class PressedLook : public ::testing::TestWithParam<PressCase> {
 TEST_P(PressedLook, DarkensOnlyThePaintedKey) {
   const PressCase& c = GetParam();
   MainWindow main(dialogs_, end_);
-  SplashWindow splash(dialogs_, end_, [] {});
+  SplashWindow splash(dialogs_, end_);
   QWidget& form = c.splash ? static_cast<QWidget&>(splash.form()) : main.form();
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -9,15 +9,15 @@
 #include <QWindow>
 #include <cmath>
 
+#include "calculator_on_screen.h"
 #include "face_lookup.h"
 #include "face_table.h"
-#include "main_window.h"
-#include "window_test_support.h"
 
 namespace quillix {
 namespace {
 
-class AtScreenScale : public ::testing::Test {
+// Shown where the platform puts it, not centred: the pointers are checked at the controls.
+class AtScreenScale : public testing::CalculatorOnScreen<> {
  protected:
   void SetUp() override {
     main_.form().show();
@@ -26,9 +26,6 @@ class AtScreenScale : public ::testing::Test {
     ASSERT_GT(ratio_, 1.0) << "run with QT_SCALE_FACTOR above 1";
   }
 
-  testing::ScriptedDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  MainWindow main_{dialogs_, end_};
   qreal ratio_ = 1.0;
 };
 

@@ -19,6 +19,7 @@
 #include "main_window.h"
 #include "program.h"
 #include "program_on_splash.h"
+#include "table_points.h"
 #include "window_test_support.h"
 
 namespace quillix {
@@ -343,4 +344,14 @@ TEST(DialogsAsTheyOpen, ColourChooserOpensOnTheNumbersColour) {
 }
 
 }  // namespace
+
+std::vector<QPoint> testing::PointsTheWordsTableReads() {
+  std::vector<QPoint> points;
+  const std::span<const Words> tables[] = {kCalculator, kFirstTip, kSecondTip, kThirdTip, kAbout};
+  for (std::span<const Words> table : tables) {
+    for (const Words& words : table) points.push_back(words.at);
+  }
+  return points;
+}
+
 }  // namespace quillix

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -14,6 +15,18 @@
 #include "splash_table.h"
 
 namespace quillix::testing {
+
+void PressBySpokenName(QWidget& window, const QString& name) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+  for (int i = 0; face && i < face->childCount(); ++i) {
+    QAccessibleInterface* child = face->child(i);
+    if (child->role() == QAccessible::Button && child->text(QAccessible::Name) == name) {
+      child->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      return;
+    }
+  }
+  ADD_FAILURE() << "no button " << name.toStdString();
+}
 
 bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
   questions.push_back(text);

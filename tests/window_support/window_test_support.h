@@ -93,6 +93,11 @@ QPoint PointOn(SplashAction action);
 // The calculator window's control of that name (the display, a panel).
 QPoint PointOnNamed(std::string_view name);
 
+// Asks for the Press action of the button of `window` that a screen reader names `name`, as
+// the reader does, without waiting for the click it queues; a missing button fails the
+// running test.
+void PressBySpokenName(QWidget& window, const QString& name);
+
 // Whether a click can reach the control now: it is shown and does not let clicks through.
 bool TakesClicksNow(const platform::Control& control);
 

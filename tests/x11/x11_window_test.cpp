@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "calculator_on_screen.h"
 #include "face_table.h"
 #include "program.h"
 #include "program_on_splash.h"
@@ -41,21 +42,13 @@ class DestroyNextDialog {
   }};
 };
 
-class DestroyedByAnotherProgram : public ::testing::Test {
+class DestroyedByAnotherProgram : public testing::CalculatorOnScreen<platform::QtDialogs> {
  protected:
-  void SetUp() override {
-    main_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_.form()));
-  }
+  // Clicks the control itself, as a click completed on it would.
   template <class What>
   void Click(What what) {
     main_.controls().Of(RowFor(face::FaceTable, what)).Click();
   }
-  QString Display() const { return main_.digital().text(); }
-
-  platform::QtDialogs dialogs_;
-  testing::RecordingProgramEnd end_;
-  MainWindow main_{dialogs_, end_};
 };
 
 TEST_F(DestroyedByAnotherProgram, QuitQuestionAnswersNo) {
