@@ -30,9 +30,9 @@ struct SizeStep {
 // Every step by which a growing number of digits shrinks in the display, and where it starts
 // to show only its end.
 const SizeStep kSizeSteps[] = {
-    {1, 11, false},  {28, 11, false}, {29, 10, false}, {31, 10, false},
-    {32, 9, false},  {34, 9, false},  {35, 8, false},  {38, 8, false},
-    {39, 7, false},  {44, 7, false},  {45, 7, true},   {200, 7, true},
+    {1, 11, false}, {28, 11, false}, {29, 10, false}, {31, 10, false},
+    {32, 9, false}, {34, 9, false},  {35, 8, false},  {38, 8, false},
+    {39, 7, false}, {44, 7, false},  {45, 7, true},   {200, 7, true},
 };
 
 // The size step a number of `digits` digits is shown at, from the table above: a length
