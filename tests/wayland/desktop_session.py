@@ -16,6 +16,7 @@ the first fault.
 """
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "session"))
 import session  # noqa: E402
@@ -62,7 +63,10 @@ def expect_unmaximisable(desktop, program, size, what):
         last.update(shot=shot, title=desktop.title_bar(frame, shot))
         return frame, last["title"].tobytes()
 
-    before = wait_for(what + " on the screen", observed)
+    wait_for(what + " on the screen", observed)
+    before = wait_settled(what + " on the screen", observed)
+    if before is None:
+        fail("%s went from the screen" % what)
     before, title_before = before[0], last["title"]
     if desktop.offers_maximise(before):
         if not desktop.maximise_kept:
@@ -86,12 +90,19 @@ def expect_gnome_title_bar(desktop, window, what):
     """GNOME's own title bar, drawn by mutter, as on every GNOME program: close alone. (mutter
     43 draws it at the same number of pixels at scale 1 and 2, without GNOME's settings
     daemon at least.)"""
-    bar = desktop.title_bar(window)
-    buttons = title_bar_buttons(bar)
-    if window.extents[2] < 20 or len(buttons) != 1:
-        bar.save(os.path.join(work, "failed-title-bar.png"))
-        fail("%s: a title bar %d pixels tall with %d buttons, not mutter's with close alone"
-             % (what, window.extents[2], len(buttons)))
+    # The screen may still show what lay there before the window was drawn: wait (bounded)
+    # for the title bar as it should be, and report the last one seen.
+    deadline = time.monotonic() + 10
+    while True:
+        bar = desktop.title_bar(window)
+        buttons = title_bar_buttons(bar)
+        if window.extents[2] >= 20 and len(buttons) == 1:
+            break
+        if time.monotonic() > deadline:
+            bar.save(os.path.join(work, "failed-title-bar.png"))
+            fail("%s: a title bar %d pixels tall with %d buttons, not mutter's with close alone"
+                 % (what, window.extents[2], len(buttons)))
+        time.sleep(0.1)
     print("  %s: mutter's title bar, %d pixels tall, close alone" % (what, window.extents[2]))
 
 
