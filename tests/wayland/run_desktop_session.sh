@@ -23,8 +23,7 @@ require_qt_wayland
 case $desktop in
   gnome)
     require_commands mutter:mutter pipewire:pipewire-bin wireplumber:wireplumber \
-      gst-launch-1.0:gstreamer1.0-tools Xwayland:xwayland xdotool:xdotool xprop:x11-utils \
-      xwininfo:x11-utils
+      gst-launch-1.0:gstreamer1.0-tools Xwayland:xwayland xprop:x11-utils xwininfo:x11-utils
     for element in pipewiresrc:gstreamer1.0-pipewire videoconvert:gstreamer1.0-plugins-base; do
       gst-inspect-1.0 "${element%%:*}" >/dev/null 2>&1 ||
         skip "GStreamer's ${element%%:*} missing (package ${element#*:})"
