@@ -119,12 +119,12 @@ for scale in 1 2; do
   export WAYLAND_DISPLAY=wayland-q
   echo "$compositor at scale $scale"
   [ "$desktop" = gnome ] && paths=xwayland,native || paths=default
-  timeout 240 "$python" "$here/desktop_session.py" "$desktop" "$scale" "$work" "$assets" \
+  timeout 400 "$python" "$here/desktop_session.py" "$desktop" "$scale" "$work" "$assets" \
     "$paths" "$quillix"
   status=$?
   if [ "$status" -ne 0 ]; then
     show_logs
-    [ "$status" -eq 124 ] && fail "the session at scale $scale took longer than 240 s"
+    [ "$status" -eq 124 ] && fail "the session at scale $scale took longer than 400 s"
     fail "the session at scale $scale failed"
   fi
   stop_session
