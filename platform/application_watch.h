@@ -3,20 +3,10 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+
+#include "window_system.h"
 
 namespace quillix::platform {
-
-// The window systems whose ways a program-wide watch may make up for.
-enum class WindowSystem { X11, Wayland, Other };
-
-// The window system the application runs on, as Qt's platform plugin says.
-inline WindowSystem CurrentWindowSystem() {
-  const QString name = QGuiApplication::platformName();
-  if (name == QLatin1String("xcb")) return WindowSystem::X11;
-  if (name.startsWith(QLatin1String("wayland"))) return WindowSystem::Wayland;
-  return WindowSystem::Other;
-}
 
 // Every program-wide watch (over presses, windows destroyed by another client, dialog focus)
 // has one shape: an object the application owns, made by SetUpApplication through its

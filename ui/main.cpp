@@ -5,8 +5,10 @@
 #include "application.h"
 #include "dialogs.h"
 #include "program.h"
+#include "window_system.h"
 
 int main(int argc, char* argv[]) {
+  quillix::platform::ChooseWindowSystem();
   QApplication app(argc, argv);
   quillix::SetUpApplication();
 

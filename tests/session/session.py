@@ -51,17 +51,37 @@ def wait_for(what, probe, seconds=WAIT_SECONDS):
         time.sleep(0.05)
 
 
+def wait_settled(what, probe, seconds=WAIT_SECONDS, apart=0.3):
+    """Returns probe()'s result once two calls `apart` seconds apart give the same, polling
+    until `seconds` have passed: what a compositor and the program do after an input, they
+    have done once the state holds still."""
+    deadline = time.monotonic() + seconds
+    last = probe()
+    while True:
+        time.sleep(apart)
+        now = probe()
+        if now == last:
+            return now
+        if time.monotonic() > deadline:
+            fail("timed out waiting for %s to settle (last %r, then %r)" % (what, last, now))
+        last = now
+
+
 def mean_difference(a, b):
     return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
 
 
 class Program:
-    """The program started natively on Wayland, in a process group of its own written to
-    WORK/program.pid for the caller's clean-up; its output in WORK/quillix.log, and its
-    stderr also in WORK/quillix-stderr.log when `stderr_apart`."""
+    """The program started in a process group of its own written to WORK/program.pid for the
+    caller's clean-up; its output in WORK/quillix.log, and its stderr also in
+    WORK/quillix-stderr.log when `stderr_apart`. `platform` is QT_QPA_PLATFORM, or None to
+    leave Qt's platform to the program, as a user who chose none does."""
 
-    def __init__(self, work, command, stderr_apart=False):
-        env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    def __init__(self, work, command, stderr_apart=False, platform="wayland"):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("QT_QPA_PLATFORM", None)
+        if platform:
+            env["QT_QPA_PLATFORM"] = platform
         self.log = os.path.join(work, "quillix.log")
         self.stderr_log = os.path.join(work, "quillix-stderr.log")
         with open(self.log, "ab") as log, open(self.stderr_log, "ab") as err:
@@ -72,14 +92,23 @@ class Program:
         with open(os.path.join(work, "program.pid"), "w", encoding="utf-8") as out:
             out.write("%d\n" % self.process.pid)
 
-    def expect_native(self):
-        """Qt's Wayland platform is loaded, and not its X11 one."""
+    def loaded_platform(self):
+        """Which of Qt's platforms the program loaded: "wayland" or "xcb"."""
         def libraries():
             with open("/proc/%d/maps" % self.process.pid, encoding="utf-8") as maps:
                 return maps.read()
         maps = wait_for("Qt's platform plugin to load",
-                        lambda: "libqwayland" in libraries() and libraries())
-        if "libqxcb" in maps:
+                        lambda: ("libqwayland" in libraries() or "libqxcb" in libraries())
+                        and libraries())
+        loaded = [name for name, library in (("wayland", "libqwayland"), ("xcb", "libqxcb"))
+                  if library in maps]
+        if len(loaded) != 1:
+            fail("the program loaded Qt's platforms %s" % loaded)
+        return loaded[0]
+
+    def expect_native(self):
+        """Qt's Wayland platform is loaded, and not its X11 one."""
+        if self.loaded_platform() != "wayland":
             fail("the program loaded Qt's X11 platform")
 
     def expect_end(self, what):
@@ -141,7 +170,9 @@ def is_active(frame):
 class Calculator:
     """The calculator's keys and display from AT-SPI; `origin()` gives the top-left corner of
     its client area on the screen, `click(x, y)` clicks there (both in the compositor's
-    pointer coordinates), and `factor` turns the window's logical pixels into those."""
+    pointer coordinates), and `factor` turns the window's logical pixels into those. With
+    `origin` None the keys are found by their places on the screen, which Qt tells on X11
+    (in logical pixels), where the sizes it tells relative to the window are wrong (Qt 6.4)."""
 
     def __init__(self, program, origin, click, factor=1):
         self.origin, self.click_at, self.factor = origin, click, factor
@@ -155,6 +186,9 @@ class Calculator:
         key = named_child(self.frame, name)
         if key is None:
             fail("no control named %r" % name)
+        if self.origin is None:
+            box = key.get_extents(Atspi.CoordType.SCREEN)
+            return ((box.x + box.width // 2) * self.factor, (box.y + box.height // 2) * self.factor)
         box = key.get_extents(Atspi.CoordType.WINDOW)
         x, y = self.origin()
         return (x + (box.x + box.width // 2) * self.factor,
@@ -167,6 +201,12 @@ class Calculator:
     def expect_display(self, text):
         wait_for("the display to read %r (it reads %r)" % (text, display_text(self.display)),
                  lambda: display_text(self.display) == text, seconds=5)
+
+    def tooltips(self):
+        """The texts of the program's tooltips shown now."""
+        return [f.get_name() for f in children(self.app) if f is not None and
+                f.get_role() == Atspi.Role.TOOL_TIP and
+                f.get_state_set().contains(Atspi.StateType.SHOWING)]
 
     def other_frames(self):
         """The program's other windows on the accessibility bus (the dialogs)."""

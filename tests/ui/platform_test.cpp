@@ -14,6 +14,7 @@
 #include "label_control.h"
 #include "picture.h"
 #include "preferred_font.h"
+#include "window_system.h"
 
 namespace quillix::platform {
 namespace {
@@ -142,6 +143,50 @@ TEST(PreferredFont, LabelLooksAsInTheInstalledFamily) {
   EXPECT_EQ(wanted.families(), preferring.font().families());
   EXPECT_EQ(direct.grab().toImage(), preferring.grab().toImage());
 }
+
+// Where the program goes through XWayland rather than natively on Wayland: on GNOME with a Qt
+// before 6.8 and an X server at hand, unless the user chose the platform.
+struct SessionCase {
+  const char* name;
+  const char* desktops;
+  const char* qt;
+  bool wayland;
+  bool x11;
+  const char* chosen;
+  bool throughXWayland;
+};
+
+const SessionCase kSessionCases[] = {
+    {"GnomeOnDebian12", "GNOME", "6.4.2", true, true, "", true},
+    {"UbuntuGnome", "ubuntu:GNOME", "6.4.2", true, true, "", true},
+    {"GnomeClassic", "GNOME-Classic:GNOME", "6.4.2", true, true, "", true},
+    {"GnomeQt67", "GNOME", "6.7.3", true, true, "", true},
+    {"GnomeQt68StaysNative", "GNOME", "6.8.0", true, true, "", false},
+    {"GnomeQt610StaysNative", "GNOME", "6.10.1", true, true, "", false},
+    {"GnomeQt7StaysNative", "GNOME", "7.0.0", true, true, "", false},
+    {"GnomeWithoutXWayland", "GNOME", "6.4.2", true, false, "", false},
+    {"GnomeOnXorg", "GNOME", "6.4.2", false, true, "", false},
+    {"UserChoseWayland", "GNOME", "6.4.2", true, true, "wayland", false},
+    {"UserChoseX11", "GNOME", "6.4.2", true, true, "xcb", false},
+    {"Kde", "KDE", "6.4.2", true, true, "", false},
+    {"Sway", "sway", "6.4.2", true, true, "", false},
+    {"NoDesktopNamed", "", "6.4.2", true, true, "", false},
+    {"NameOnlyLikeGnome", "GNOME-Flashback", "6.4.2", true, true, "", false},
+};
+
+void PrintTo(const SessionCase& c, std::ostream* out) { *out << c.name; }
+
+class WindowSystemTest : public ::testing::TestWithParam<SessionCase> {};
+
+TEST_P(WindowSystemTest, ThroughXWaylandOnlyOnGnomeBeforeQt68) {
+  const SessionCase& c = GetParam();
+  const Session session{c.desktops, QVersionNumber::fromString(QLatin1String(c.qt)), c.wayland,
+                        c.x11, c.chosen};
+  EXPECT_EQ(c.throughXWayland, RunsThroughXWayland(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, WindowSystemTest, ::testing::ValuesIn(kSessionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillix::platform

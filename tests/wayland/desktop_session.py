@@ -3,12 +3,16 @@
 """Operates Quillix on a private headless GNOME (mutter) or KDE (KWin) session as a user
 would, only through the compositor.
 
-Usage: desktop_session.py gnome|kde SCALE WORK_DIR ASSETS_DIR PROGRAM
+Usage: desktop_session.py gnome|kde SCALE WORK_DIR ASSETS_DIR PATHS PROGRAM
 run_desktop_session.sh starts the compositor at output scale SCALE (1 or 2) and the buses
-first. The pointer, the keys, the pictures and the windows come from the compositor
-(gnome_desktop.py, kde_desktop.py); the calculator's keys and display are found over AT-SPI.
-The program writes its process group to WORK_DIR/program.pid, for the caller's clean-up.
-Every wait is bounded; exits 1 on the first fault.
+first. PATHS, joined by commas, are the ways the program is started in turn: "default" with
+no platform chosen (QT_QPA_PLATFORM unset), where it must run natively on Wayland; "xwayland"
+with no platform chosen on GNOME, where it must run through XWayland (DISPLAY); "native" with
+QT_QPA_PLATFORM=wayland. The pointer, the keys, the pictures and the windows come from the
+compositor (gnome_desktop.py, kde_desktop.py) and, through XWayland, from the X server; the
+calculator's keys, display and tooltips are found over AT-SPI. The program writes its process
+group to WORK_DIR/program.pid, for the caller's clean-up. Every wait is bounded; exits 1 on
+the first fault.
 """
 import os
 import sys
@@ -18,17 +22,19 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import session  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 from session import (Calculator, Program, display_text, expect_picture, fail,  # noqa: E402
-                     is_active, mean_difference, wait_for)
+                     is_active, mean_difference, wait_for, wait_settled)
 
 SPLASH_SIZE, CALCULATOR_SIZE = (598, 400), (599, 399)
 SPLASH_START = (224, 368)  # where a click reaches the splash window's Start, client pixels
+SEVEN = (220, 230)  # the calculator's painted 7, client pixels
 
 desktop_name, scale, work, assets = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-command = sys.argv[5:]
+paths, command = sys.argv[5].split(","), sys.argv[6:]
 if desktop_name == "gnome":
-    from gnome_desktop import Desktop  # noqa: E402
+    from gnome_desktop import Desktop, XWaylandDesktop, title_bar_buttons  # noqa: E402
 else:
     from kde_desktop import Desktop  # noqa: E402
+SCREEN = (1280 * scale, 1024 * scale)  # device pixels
 
 
 def client_picture(desktop, window, size, shot=None):
@@ -46,40 +52,135 @@ def expect_content(desktop, find, picture, size):
 def expect_unmaximisable(desktop, program, size, what):
     """Every way a user maximises a window leaves this one where it was, as it was: its
     title bar's maximise button (where the title bar has one), a double click on the title
-    bar and the desktop's shortcuts."""
-    def located():
+    bar and the desktop's shortcuts. After each, the window is compared once it holds still."""
+    last = {}
+
+    def observed():
         shot = desktop.shot()
         frame = desktop.find(program, size, shot)
-        return frame and (frame, shot)
+        if frame is None:
+            return None
+        last.update(shot=shot, title=desktop.title_bar(frame, shot))
+        return frame, last["title"].tobytes()
 
-    before, shot = wait_for(what + " on the screen", located)
+    wait_for(what + " on the screen", observed)
+    before = wait_settled(what + " on the screen", observed)
+    if before is None:
+        fail("%s went from the screen" % what)
+    before, title_before = before[0], last["title"]
     if desktop.offers_maximise(before):
-        if desktop_name == "kde":
-            fail("%s: KWin offers to maximise it" % what)
+        if not desktop.maximise_kept:
+            fail("%s: %s offers to maximise it" % (what, desktop.name))
         print("  %s: maximise is offered; pressing it must leave the window where it was" % what)
-    title_before = desktop.title_bar(before, shot)
     attempts = desktop.maximise_attempts(before)
     for name, attempt in attempts:
         attempt()
-        time.sleep(0.6)  # what the compositor does with a maximise, it has done by now
-        after, shot = wait_for("%s on the screen after %s" % (what, name), located, seconds=5)
+        settled = wait_settled("%s after %s" % (what, name), observed)
+        after = settled and settled[0]
         if after != before:
-            shot.save(os.path.join(work, "failed-moved.png"))
+            last["shot"].save(os.path.join(work, "failed-moved.png"))
             fail("%s: %s moved the window from %s to %s" % (what, name, before, after))
-        title_after = desktop.title_bar(after, shot)
-        if title_before is not None and mean_difference(title_before, title_after) > 1:
-            title_after.save(os.path.join(work, "failed-title-bar.png"))
+        if mean_difference(title_before, last["title"]) > 1:
+            last["title"].save(os.path.join(work, "failed-title-bar.png"))
             fail("%s: after %s the title bar looks otherwise (a restore button?)" % (what, name))
     print("  %s stays where it was after %s" % (what, ", ".join(n for n, _ in attempts)))
 
 
-def main():
-    desktop = Desktop(scale)
-    session.on_fail.append(lambda: desktop.shot().save(os.path.join(work, "failed-screen.png")))
-    program = Program(work, command, stderr_apart=True)
-    program.expect_native()
-    print("the program runs on Qt's Wayland platform")
+def expect_gnome_title_bar(desktop, window, what):
+    """GNOME's own title bar, drawn by mutter, as on every GNOME program: close alone. (mutter
+    43 draws it at the same number of pixels at scale 1 and 2, without GNOME's settings
+    daemon at least.)"""
+    # The screen may still show what lay there before the window was drawn: wait (bounded)
+    # for the title bar as it should be, and report the last one seen.
+    deadline = time.monotonic() + 10
+    while True:
+        bar = desktop.title_bar(window)
+        buttons = title_bar_buttons(bar)
+        if window.extents[2] >= 20 and len(buttons) == 1:
+            break
+        if time.monotonic() > deadline:
+            bar.save(os.path.join(work, "failed-title-bar.png"))
+            fail("%s: a title bar %d pixels tall with %d buttons, not mutter's with close alone"
+                 % (what, window.extents[2], len(buttons)))
+        time.sleep(0.1)
+    print("  %s: mutter's title bar, %d pixels tall, close alone" % (what, window.extents[2]))
+
+
+def expect_centred(window, over, what):
+    """The window's frame lies within the box `over` (left, top, right, bottom), its centre
+    within a tenth of the box's size of the box's centre: where a user sees it centred (the
+    program places its windows before their frames are known, Qt its dialogs by a guess of
+    theirs)."""
+    x, y = window.centre()
+    left, top, right, bottom = over
+    dx, dy = x - (left + right) / 2, y - (top + bottom) / 2
+    frame = window.frame()
+    inside = left <= frame[0] and top <= frame[1] and frame[2] <= right and frame[3] <= bottom
+    if not inside or abs(dx) > (right - left) / 10 or abs(dy) > (bottom - top) / 10:
+        fail("%s opens at %s, its centre %+d, %+d from the centre of %s"
+             % (what, frame, dx, dy, over))
+    print("  %s opens centred: at %s, its centre %+d, %+d from that of %s"
+          % (what, frame[:2], dx, dy, over))
+
+
+def expect_tooltip(desktop, program, calculator, find_calculator, point, text):
+    """The pointer at rest on the calculator's `point` (client pixels) brings a tooltip on
+    the screen beside it, saying `text`."""
+    x, y = find_calculator().origin()
+    at = (x + point[0] * desktop.factor, y + point[1] * desktop.factor)
+    # Where a tooltip comes up: from the X server through XWayland; natively, the screen
+    # below the pointer (Wayland tells no client where another surface is).
+    px = desktop.pixels
+    below = (int((at[0] - 150 * desktop.factor) * px), int((at[1] + 4 * desktop.factor) * px),
+             int((at[0] + 150 * desktop.factor) * px), int((at[1] + 64 * desktop.factor) * px))
+    before = desktop.shot()
+    # Qt wakes tooltips on motion over a control.
+    desktop.move(at[0] - desktop.factor, at[1])
+    desktop.move(*at)
+    shown = wait_for("a tooltip saying %r" % text, lambda: calculator.tooltips(), seconds=10)
+    if shown != [text]:
+        fail("the tooltip of the key under the pointer says %s, not %r" % (shown, text))
+    box = desktop.tooltip(program) if hasattr(desktop, "tooltip") else below
+    if box is None:
+        fail("a tooltip saying %r is shown, but no window of it is on the X server" % text)
+    wait_for("the tooltip %r on the screen at %s" % (text, box),
+             lambda: mean_difference(before.crop(box), desktop.shot().crop(box)) > 3, seconds=10)
+    print("  resting on the calculator at %s: the tooltip %r on the screen at %s"
+          % (point, text, box))
+
+
+def start(desktop, path):
+    """The program started as `path` says, running on the platform that path wants."""
+    program = Program(work, command, stderr_apart=True,
+                      platform="wayland" if path == "native" else None)
+    loaded = program.loaded_platform()
+    if path != "xwayland":
+        if loaded != "wayland":
+            fail("the program loaded Qt's X11 platform")
+        print("the program runs on Qt's Wayland platform")
+        return program
+    if loaded != "xcb":
+        # What a GNOME user then sees: Qt's own title bar, and the window where it opened.
+        seen = wait_for("the splash window, natively on Wayland",
+                        lambda: Desktop.find(desktop, program, SPLASH_SIZE))
+        buttons = title_bar_buttons(Desktop.title_bar(desktop, seen))
+        fail("the splash window has Qt's own title bar with %d buttons, not GNOME's, and opens "
+             "at (%d, %d): the program runs natively on Wayland, not through XWayland"
+             % (len(buttons), seen.left, seen.top))
+    print("the program runs on Qt's X11 platform, through XWayland")
+    return program
+
+
+def walk(desktop, path):
+    through_x = path == "xwayland"
+    print("%s, %s" % (desktop.name if through_x or desktop_name == "kde" else
+                      "GNOME (mutter) natively", "no platform chosen" if path != "native"
+                      else "QT_QPA_PLATFORM=wayland"))
+    program = start(desktop, path)
     find_splash = lambda: wait_for("the splash window", lambda: desktop.find(program, SPLASH_SIZE))  # noqa: E731
+    if through_x:
+        expect_gnome_title_bar(desktop, find_splash(), "the splash window")
+        expect_centred(find_splash(), (0, 0, *SCREEN), "the splash window")
     expect_content(desktop, find_splash, "SplashFace", SPLASH_SIZE)
     expect_unmaximisable(desktop, program, SPLASH_SIZE, "the splash window")
 
@@ -87,9 +188,13 @@ def main():
     desktop.click(x + SPLASH_START[0] * desktop.factor, y + SPLASH_START[1] * desktop.factor)
     find_calculator = lambda: wait_for("the calculator", lambda: desktop.find(program, CALCULATOR_SIZE))  # noqa: E731
     wait_for("the splash window to go", lambda: desktop.find(program, SPLASH_SIZE) is None)
+    if through_x:
+        expect_gnome_title_bar(desktop, find_calculator(), "the calculator")
+        expect_centred(find_calculator(), (0, 0, *SCREEN), "the calculator")
     expect_content(desktop, find_calculator, "MainFace", CALCULATOR_SIZE)
-    calculator = Calculator(program, lambda: find_calculator().origin(), desktop.click,
-                            desktop.factor)
+    calculator = Calculator(program, None if through_x else lambda: find_calculator().origin(),
+                            desktop.click, desktop.factor)
+    expect_tooltip(desktop, program, calculator, find_calculator, SEVEN, "Seven")
     calculator.click("7", "plus", "2", "equals")
     calculator.expect_display("9")
     print("7 + 2 = clicked: the display reads 9")
@@ -105,16 +210,26 @@ def main():
     question_size = (box.width, box.height)
     find_question = lambda: wait_for("the quit question on the screen", lambda: desktop.find_dialog(program, question_size))  # noqa: E731
     wait_for("the quit question to have the focus", lambda: is_active(question_frame))
+    if through_x:
+        expect_gnome_title_bar(desktop, find_question(), "the quit question")
+        expect_centred(find_question(), find_calculator().frame(),
+                       "the quit question over the calculator")
     expect_unmaximisable(desktop, program, question_size, "the quit question")
     wait_for("the quit question to have the focus again", lambda: is_active(question_frame))
     question = find_question()
+    try:
+        desktop.check_front(program, question)
+    except AssertionError as error:
+        fail("the quit question: %s" % error)
     seen = desktop.window_picture(question)
     print("  the question opens at %s, the calculator is at %s" % (question, find_calculator()))
     calculator.click("1")
-    time.sleep(0.5)
-    if not is_active(question_frame) or is_active(calculator.frame):
+    focus = wait_settled("the focus after a click on the calculator", lambda: (
+        is_active(question_frame), is_active(calculator.frame),
+        desktop.find_dialog(program, question_size)))
+    if not focus[0] or focus[1]:
         fail("after a click on the calculator the question does not have the focus")
-    if desktop.find_dialog(program, question_size) != question:
+    if focus[2] != question:
         fail("after a click on the calculator the question moved or is hidden")
     difference = mean_difference(seen, desktop.window_picture(question))
     if difference > 1:
@@ -126,8 +241,9 @@ def main():
     except AssertionError as error:
         fail("after a click on the calculator: %s" % error)
     desktop.type_text("8")
-    time.sleep(0.3)
-    calculator.expect_display("9")
+    shown = wait_settled("the display after 8 typed", lambda: display_text(calculator.display))
+    if shown != "9":
+        fail("8 typed with the question open: the display reads %r, not '9'" % shown)
     print("the quit question stays in front and focused after a click on the calculator")
 
     # Closed from the compositor, the question answers No.
@@ -144,6 +260,13 @@ def main():
     print("calculator closed from the compositor: status 0")
     program.expect_quiet_stderr()
     print("nothing on the program's stderr")
+
+
+def main():
+    native = Desktop(scale)
+    session.on_fail.append(lambda: native.shot().save(os.path.join(work, "failed-screen.png")))
+    for path in paths:
+        walk(XWaylandDesktop(native) if path == "xwayland" else native, path)
 
 
 if __name__ == "__main__":

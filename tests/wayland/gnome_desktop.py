@@ -55,6 +55,7 @@ class Desktop:
 
     name = "GNOME (mutter)"
     pixels = 1
+    maximise_kept = True  # Qt's title bar offers it; the program undoes what it does
 
     def __init__(self, scale):
         self.scale = self.factor = scale
@@ -242,3 +243,159 @@ class Desktop:
     def close_active(self, _program):
         """Alt+F4, as a user closes the focused window."""
         self.keys(KEY_LEFTALT, KEY_F4)
+
+
+def title_bar_buttons(bar):
+    """The buttons a title bar shows on its right, right to left, as (left, right) columns of
+    its picture: runs of columns holding dark icon pixels, in the right third (the title is
+    centred, the buttons sit at the right)."""
+    grey = bar.convert("L")
+    width, height = grey.size
+    pixels = grey.load()
+    dark = [any(pixels[x, y] < 100 for y in range(height // 4, height * 3 // 4))
+            for x in range(width)]
+    runs, x = [], width - 1
+    while x >= width * 2 // 3:
+        if dark[x]:
+            right = x
+            while x > 0 and (dark[x] or any(dark[max(0, x - 5):x])):
+                x -= 1
+            runs.append((x + 1, right))
+        x -= 1
+    return runs
+
+
+class XWindow:
+    """A window of the program on XWayland, in X pixels (the screen's device pixels):
+    its client area and the title bar and borders mutter draws around it."""
+
+    def __init__(self, wid, client, extents):
+        self.wid, self.client, self.extents = wid, client, extents  # (left, right, top, bottom)
+
+    def origin(self):
+        return self.client[0], self.client[1]
+
+    def frame(self):
+        """The whole window as drawn: left, top, right, bottom."""
+        x, y, width, height = self.client
+        left, right, top, bottom = self.extents
+        return x - left, y - top, x + width + right, y + height + bottom
+
+    def centre(self):
+        left, top, right, bottom = self.frame()
+        return (left + right) / 2, (top + bottom) / 2
+
+    def __eq__(self, other):
+        return isinstance(other, XWindow) and (self.wid, self.client, self.extents) == (
+            other.wid, other.client, other.extents)
+
+    def __repr__(self):
+        return "a window of %dx%d at (%d, %d)" % (self.client[2], self.client[3], *self.client[:2])
+
+
+def x_command(*args):
+    return subprocess.run(args, capture_output=True, text=True, timeout=10).stdout
+
+
+def x_property(wid, name):
+    """The values of a window's (or with wid "root", the root window's) property, as text."""
+    where = ["-root"] if wid == "root" else ["-id", str(wid)]
+    line = x_command("xprop", *where, name)  # NAME(TYPE) = a, b or NAME(TYPE): window id # a
+    if not line.startswith(name + "("):
+        return []
+    values = [v.split()[-1] for v in line.partition(")")[2].lstrip(" =:").split(",") if v.strip()]
+    return [v for v in values if v != "#"]  # "window id #" and no window
+
+
+def x_geometry(wid):
+    """A window's place on the screen and size, and whether it is shown."""
+    info = x_command("xwininfo", "-id", str(wid))
+    values = {}
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    try:
+        box = tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                            "Width", "Height"))
+    except (KeyError, ValueError):
+        return None, False  # gone in the meantime
+    return box, values.get("Map State") == "IsViewable"
+
+
+class XWaylandDesktop(Desktop):
+    """The same mutter, with the program on its XWayland (DISPLAY): mutter manages X11 windows
+    as a window manager, so the windows, their title bars, their stacking and the active one
+    are read from the X server (EWMH properties), as any X client may read them."""
+
+    name = "GNOME (mutter) through XWayland"
+    maximise_kept = False
+
+    def __init__(self, native):
+        """Shares the pointer, keys and pictures of `native`, the same mutter's."""
+        self.__dict__.update(native.__dict__)
+
+    def windows(self, program):
+        """The program's managed windows shown now, bottom-most first."""
+        stacking = [int(w, 16) for w in x_property("root", "_NET_CLIENT_LIST_STACKING")]
+        found = []
+        for wid in stacking:
+            if x_property(wid, "_NET_WM_PID") != [str(program.process.pid)]:
+                continue
+            client, shown = x_geometry(wid)
+            if not shown:
+                continue
+            extents = tuple(int(v) for v in x_property(wid, "_NET_FRAME_EXTENTS")) or (0, 0, 0, 0)
+            found.append(XWindow(wid, client, extents))
+        return found
+
+    def active(self):
+        values = x_property("root", "_NET_ACTIVE_WINDOW")
+        return int(values[0], 16) if values else None
+
+    def find(self, program, size, _shot=None):
+        for window in self.windows(program):
+            if window.client[2:] == (size[0] * self.scale, size[1] * self.scale):
+                return window
+        return None
+
+    def find_dialog(self, program, size):
+        return self.find(program, size)
+
+    def window_picture(self, window):
+        return self.shot().crop(window.frame())
+
+    def title_bar(self, window, shot=None):
+        left, top, right, _ = window.frame()
+        return (shot or self.shot()).crop((left, top, right, window.client[1]))
+
+    def check_front(self, program, window):
+        """The window is the top-most of the program's and the active one."""
+        mine = self.windows(program)
+        if not mine or mine[-1] != window or self.active() != window.wid:
+            raise AssertionError("in front: %s, active: %s, not %s" % (
+                mine[-1] if mine else None, self.active(), window))
+
+    def offers_maximise(self, window):
+        actions = x_property(window.wid, "_NET_WM_ALLOWED_ACTIONS")
+        return any(a.startswith("_NET_WM_ACTION_MAXIMIZE") for a in actions)
+
+    def maximise_attempts(self, window):
+        left, top, right, _ = window.frame()
+        return [("a double click on its title bar",
+                 lambda: self.click(left + 40 * self.scale, (top + window.client[1]) // 2, 2)),
+                ("Super+Up", lambda: self.keys(KEY_LEFTMETA, KEY_UP)),
+                ("Alt+F10", lambda: self.keys(KEY_LEFTALT, KEY_F10))]
+
+    def tooltip(self, program):
+        """The program's tooltip shown now, as a box on the screen, or None: a shown window of
+        the program's on the root window that the window manager leaves alone."""
+        for line in x_command("xwininfo", "-root", "-children").splitlines():
+            wid = line.split()[0] if line.strip().startswith("0x") else None
+            if wid is None or x_property(wid, "_NET_WM_PID") != [str(program.process.pid)]:
+                continue
+            info = x_command("xwininfo", "-id", wid)
+            box, shown = x_geometry(wid)
+            if shown and "Override Redirect State: yes" in info:
+                x, y, width, height = box
+                return x, y, x + width, y + height
+        return None

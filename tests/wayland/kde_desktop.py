@@ -55,6 +55,7 @@ class Desktop:
 
     name = "KDE (KWin)"
     factor = 1
+    maximise_kept = False
 
     def __init__(self, scale):
         self.scale = self.pixels = scale

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quillix developers
 # SPDX-License-Identifier: MIT
-# Runs the program natively on a private headless GNOME compositor (mutter) or KDE compositor
-# (KWin), at output scale 1 and then 2, and lets desktop_session.py operate it through that
-# compositor.
+# Runs the program on a private headless GNOME compositor (mutter) or KDE compositor (KWin), at
+# output scale 1 and then 2, and lets desktop_session.py operate it through that compositor:
+# on KDE as a user starts it (natively on Wayland); on GNOME as a user starts it (through
+# XWayland, which mutter starts beside it) and then natively, with QT_QPA_PLATFORM=wayland.
 # Usage: run_desktop_session.sh gnome|kde QUILLIX ASSETS_DIR
 # Exit 0 on success, 77 when a package it needs is missing or the compositor cannot run here,
 # 1 on failure.
@@ -22,7 +23,7 @@ require_qt_wayland
 case $desktop in
   gnome)
     require_commands mutter:mutter pipewire:pipewire-bin wireplumber:wireplumber \
-      gst-launch-1.0:gstreamer1.0-tools
+      gst-launch-1.0:gstreamer1.0-tools Xwayland:xwayland xprop:x11-utils xwininfo:x11-utils
     for element in pipewiresrc:gstreamer1.0-pipewire videoconvert:gstreamer1.0-plugins-base; do
       gst-inspect-1.0 "${element%%:*}" >/dev/null 2>&1 ||
         skip "GStreamer's ${element%%:*} missing (package ${element#*:})"
@@ -38,8 +39,10 @@ esac
 
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" LC_ALL=C.UTF-8
 # Nothing of a desktop session this may run in: the compositor would nest in it, and nothing
-# may fall back to X11.
-unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+# may reach another X server. What the desktop's own session sets for every program:
+unset DISPLAY WAYLAND_DISPLAY SWAYSOCK XAUTHORITY QT_QPA_PLATFORM
+export XDG_SESSION_TYPE=wayland
+[ "$desktop" = gnome ] && export XDG_CURRENT_DESKTOP=GNOME || export XDG_CURRENT_DESKTOP=KDE
 mkdir -p "$HOME"
 
 # Waits for a name on the session bus.
@@ -55,12 +58,33 @@ compositor_gone() {
   fail "$1 did not come up"
 }
 
+# mutter refuses to start XWayland unless the folder of X sockets is open to everyone (its
+# usual mode, 1777); an X server started under a strict umask may have made it otherwise.
+x_sockets_open() {
+  local folder=/tmp/.X11-unix
+  [ -d "$folder" ] || return 0
+  [ "$(stat -c %a "$folder")" = 1777 ] && return 0
+  [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u "$folder")" -eq 0 ] && chmod 1777 "$folder" && return 0
+  skip "$folder is not open to everyone (mode $(stat -c %a "$folder")): mutter starts no XWayland"
+}
+
 start_mutter() {
   local scale=$1
-  start_group mutter mutter --headless --wayland --no-x11 --wayland-display=wayland-q \
+  x_sockets_open
+  start_group mutter mutter --headless --wayland --wayland-display=wayland-q \
     --virtual-monitor "$((1280 * scale))x$((1024 * scale))"
   wait_until '[ -S "$XDG_RUNTIME_DIR/wayland-q" ]' 150 &&
     wait_for_name org.gnome.Mutter.ScreenCast 150 || compositor_gone mutter
+  # The X display mutter's XWayland serves, and its key, as a GNOME session hands them on.
+  wait_until 'grep -q "Using public X11 display" "$work/mutter.log" &&
+    compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" >/dev/null' 150 ||
+    fail "mutter started no XWayland"
+  DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/mutter.log")
+  XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*")
+  export DISPLAY XAUTHORITY
+  # At scale 2 GNOME's settings daemon tells X programs the density so (Xft.dpi 192); Qt draws
+  # its X11 windows at twice the size then.
+  if [ "$scale" = 2 ]; then xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"; fi
   # The screen cast's pictures go through PipeWire; without it there are none.
   start_group pipewire pipewire
   start_group wireplumber wireplumber
@@ -94,14 +118,16 @@ for scale in 1 2; do
   "start_$compositor" "$scale"
   export WAYLAND_DISPLAY=wayland-q
   echo "$compositor at scale $scale"
-  timeout 150 "$python" "$here/desktop_session.py" "$desktop" "$scale" "$work" "$assets" \
-    "$quillix"
+  [ "$desktop" = gnome ] && paths=xwayland,native || paths=default
+  timeout 400 "$python" "$here/desktop_session.py" "$desktop" "$scale" "$work" "$assets" \
+    "$paths" "$quillix"
   status=$?
   if [ "$status" -ne 0 ]; then
     show_logs
-    [ "$status" -eq 124 ] && fail "the session at scale $scale took longer than 150 s"
+    [ "$status" -eq 124 ] && fail "the session at scale $scale took longer than 400 s"
     fail "the session at scale $scale failed"
   fi
   stop_session
+  unset DISPLAY XAUTHORITY
 done
 echo "PASS: the program on $compositor, at scale 1 and 2"

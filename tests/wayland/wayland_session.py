@@ -20,12 +20,13 @@ from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "session"))
 import session  # noqa: E402
-from session import (Calculator, expect_picture, fail, mean_difference,  # noqa: E402
-                     wait_for)
+from session import (Calculator, display_text, expect_picture, fail,  # noqa: E402
+                     mean_difference, wait_for, wait_settled)
 
 APP_ID = "app.quillix.Quillix"
 # Where a click reaches the splash window's Start and the calculator's Quit, in client pixels.
 SPLASH_START = (224, 368)
+SEVEN = (220, 230)  # the calculator's painted 7, client pixels
 
 scale = int(sys.argv[1])
 work = sys.argv[2]
@@ -175,10 +176,26 @@ def tooltip_box(x, y):
 
 def wait_for_tooltip(x, y, before):
     """Waits for a tooltip to come up near the pointer at (x, y): that part of the screen no
-    longer looks as `before`."""
+    longer looks as `before`, and then holds still."""
     box = tooltip_box(x, y)
     wait_for("a tooltip", lambda: mean_difference(before, grab(*box)) > 1, seconds=5)
-    time.sleep(0.3)  # whatever the tooltip does to the pointer, it has done it by now
+    wait_settled("the tooltip and the pointer", lambda: grab(*box, with_pointer=True).tobytes())
+
+
+def expect_key_tooltip(window, calculator, point, text):
+    """The pointer at rest on the calculator's `point` (client pixels) brings a tooltip on
+    the screen below it, saying `text`."""
+    x, y = origin(window)
+    at = (x + point[0], y + point[1])
+    before = grab(*tooltip_box(*at))
+    move_pointer(at[0] - 1, at[1])  # Qt wakes tooltips on motion over a control
+    move_pointer(*at)
+    shown = wait_for("a tooltip saying %r" % text, calculator.tooltips, seconds=10)
+    if shown != [text]:
+        fail("the tooltip of the key under the pointer says %s, not %r" % (shown, text))
+    wait_for("the tooltip %r on the screen" % text,
+             lambda: mean_difference(before, grab(*tooltip_box(*at))) > 3, seconds=10)
+    print("resting on the calculator at %s: the tooltip %r on the screen" % (point, text))
 
 
 def main():
@@ -216,6 +233,7 @@ def main():
     wait_gone(splash, "the splash window to go")
     calculator = Calculator(program, lambda: origin(window), click)
     expect_window_picture(window, "MainFace", (599, 399))
+    expect_key_tooltip(window, calculator, SEVEN, "Seven")
     calculator.click("7", "plus", "2", "equals")
     calculator.expect_display("9")
     type_text("345")
@@ -228,17 +246,19 @@ def main():
         calculator.click("quit")
         program.window("Quillix")
         calculator.click("1")
-        time.sleep(0.5)
         # Shown anew, the question is a new window to sway.
+        front, focused = wait_settled("the windows after a click on the calculator", lambda: (
+            (client_windows()[-1]["id"], client_windows()[-1].get("name")),
+            [w["id"] for w in client_windows() if w.get("focused")]))
         question = program.window("Quillix")
-        front = client_windows()[-1]
-        focused = [w["id"] for w in client_windows() if w.get("focused")]
-        if front["id"] != question["id"] or focused != [question["id"]]:
+        if front[0] != question["id"] or focused != [question["id"]]:
             fail("after a click on the calculator, %r is in front and %s has the focus"
-                 % (front.get("name"), focused))
+                 % (front[1], focused))
         type_text("8")
-        time.sleep(0.3)
-        calculator.expect_display("9345")
+        shown = wait_settled("the display after 8 typed",
+                             lambda: display_text(calculator.display))
+        if shown != "9345":
+            fail("8 typed with the question open: the display reads %r, not '9345'" % shown)
         print("the quit question stays in front and focused after a click on the calculator")
         # Closed from the compositor, the question answers No.
         close_from_compositor(question)
