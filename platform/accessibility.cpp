@@ -194,8 +194,8 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleText
     if (!actionNames().contains(actionName)) return;
     Control* control = control_;
     if (control->IsBlockedByModal()) return;  // as a mouse click would be, until it closes
-    QMetaObject::invokeMethod(
-        control, [control] { control->Click(); }, Qt::QueuedConnection);
+    const auto click = [control] { control->Click(); };
+    QMetaObject::invokeMethod(control, click, Qt::QueuedConnection);
   }
 
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
