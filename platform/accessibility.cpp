@@ -275,8 +275,8 @@ class ButtonAccessible final : public ReadControlAccessible {
     if (!actionNames().contains(actionName)) return;
     Control* control = control_;
     if (control->IsBlockedByModal()) return;  // as a mouse click would be, until it closes
-    QMetaObject::invokeMethod(
-        control, [control] { control->Click(); }, Qt::QueuedConnection);
+    const auto click = [control] { control->Click(); };
+    QMetaObject::invokeMethod(control, click, Qt::QueuedConnection);
   }
 
   QStringList keyBindingsForAction(const QString&) const override { return {}; }

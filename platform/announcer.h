@@ -6,11 +6,11 @@
 
 namespace quillix::platform {
 
-// Says short texts through assistive technology without moving the focus: a hidden status
-// line of the window holding one notification, which is shown anew, under the text's name,
-// for each announcement. Orca speaks a notification that is shown whatever has the focus,
-// and inside a status line without naming its role, while it stays silent when the text of
-// a label changes.
+// Says short texts through assistive technology without moving the focus. From Qt 6.8 on, as
+// Qt's accessibility announcement of the hidden status line; before, through that status
+// line's one notification, which is shown anew, under the text's name, for each announcement.
+// Orca speaks a notification that is shown whatever has the focus, and inside a status line
+// without naming its role, while it stays silent when the text of a label changes.
 class Announcer final : public QWidget {
   Q_OBJECT
 

@@ -28,7 +28,8 @@ PUSH_BUTTON = Atspi.Role.PUSH_BUTTON
 LABEL = Atspi.Role.LABEL
 STATUS_BAR = Atspi.Role.STATUS_BAR
 announced = []  # texts inserted into the display, as the bus reported them
-said = []  # names of the status line's notification each time it was shown
+said = []  # what the status line said: its notification's name each time it was shown
+# (Qt 6.4), or the text of its announcement (Qt 6.8)
 
 
 def fail(message):
@@ -100,7 +101,9 @@ def child_named(window, role, name):
 
 
 def text_of(node):
-    return node.get_text(0, node.get_character_count())
+    # Through the Text interface by name: newer bindings give Accessible a get_text() of its own
+    # that returns the interface and takes no range.
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
 def has_press_action(button):
@@ -165,6 +168,11 @@ def on_shown(event):
         said.append(source.get_name())
 
 
+def on_announcement(event):
+    if event.source is not None and event.source.get_role() == Atspi.Role.STATUS_BAR:
+        said.append(event.any_data)
+
+
 def start_program(pid_file, log_file, command):
     with open(log_file, "wb") as log:
         program = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
@@ -182,6 +190,8 @@ def main():
     listener.register("object:text-changed:insert")
     shown_listener = Atspi.EventListener.new(on_shown)
     shown_listener.register("object:state-changed:showing")
+    announcement_listener = Atspi.EventListener.new(on_announcement)
+    announcement_listener.register("object:announcement")
     Atspi.get_desktop(0).get_child_count()  # a round trip: the registry has the listener now
 
     program = start_program(sys.argv[2], sys.argv[3], sys.argv[4:])

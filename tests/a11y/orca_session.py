@@ -81,18 +81,19 @@ class OrcaLog:
                 size, since = self._size(), time.monotonic()
         return self.said_since_mark()
 
-    def wait_for_line(self, what, line):
-        """Waits until Orca's log holds `line`, wherever it is."""
+    def wait_for_line(self, what, *lines):
+        """Waits until Orca's log holds one of `lines`, wherever it is."""
         deadline = time.monotonic() + STEP_SECONDS * 2
         while time.monotonic() < deadline:
             try:
                 with open(self.path, "rb") as log:
-                    if line.encode() in log.read():
+                    text = log.read()
+                    if any(line.encode() in text for line in lines):
                         return
             except FileNotFoundError:
                 pass
             time.sleep(0.1)
-        fail("Orca never logged %s (%r)" % (what, line))
+        fail("Orca never logged %s (%r)" % (what, lines))
 
     def wait_for(self, what, wanted):
         """Waits until Orca says an utterance for which wanted(utterance) holds."""
@@ -196,7 +197,9 @@ def main():
     orca = OrcaLog(sys.argv[1])
     # Orca says it is on before it listens to anything; it listens once its event loop runs.
     orca.wait_for("that it is on", lambda said: said.startswith("Screen reader on"))
-    orca.wait_for_line("its event loop", "ORCA: Starting ATSPI registry.")
+    # Orca 43 (Debian 12) and Orca 48 (Debian 13) say it in their own words.
+    orca.wait_for_line("its event loop", "ORCA: Starting ATSPI registry.",
+                       "Starting Atspi main event loop")
     session = Session(orca)
     orca.mark()
     program = start_program(sys.argv[2], sys.argv[3], sys.argv[4:])

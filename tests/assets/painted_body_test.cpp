@@ -131,8 +131,8 @@ std::vector<QPoint> Grow(const QImage& image, const BodyCase& c, QPoint start, I
 // joined by a neck thinner than the rim, so the kept part is the seed's key alone.
 std::vector<QPoint> InnerBody(const QImage& image, const BodyCase& c, QRect* box, bool* leaked) {
   const QPoint seed = c.seed * c.scale;
-  const std::vector<QPoint> body = Grow(
-      image, c, seed, [&](QPoint q) { return PartOfKey(c.ground, image.pixel(q)); }, leaked);
+  const auto looksLikeKey = [&](QPoint q) { return PartOfKey(c.ground, image.pixel(q)); };
+  const std::vector<QPoint> body = Grow(image, c, seed, looksLikeKey, leaked);
   PixelSet in(image.size());
   for (const QPoint& p : body) {
     in.Add(p);

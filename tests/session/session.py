@@ -159,7 +159,9 @@ def calculator_frame(app):
 
 
 def display_text(display):
-    return display.get_text(0, display.get_character_count())
+    # Through the Text interface by name: newer bindings give Accessible a get_text() of its own
+    # that returns the interface and takes no range.
+    return Atspi.Text.get_text(display, 0, Atspi.Text.get_character_count(display))
 
 
 def is_active(frame):

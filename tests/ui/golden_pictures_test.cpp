@@ -5,6 +5,10 @@
 // question. This program runs once at a device pixel ratio of 1 and once at 2 (ctest's
 // "Ratio2/" tests); the kept pictures are named for the ratio (main@1x.png, main@2x.png).
 //
+// Text is drawn by the release's FreeType and Qt, which place and shade glyphs each their own
+// way: the kept pictures are Debian 12's, and where another release draws a picture otherwise,
+// its own lies in a folder named for it (tests/golden/debian-13/), compared as strictly.
+//
 // When a picture differs, the picture drawn now and a map of the differing pixels are written
 // beside the test program (golden-diff/), and the failure names them. QUILLIX_ACCEPT=1
 // (scripts/goldens --accept) writes the pictures drawn now over the kept ones instead.
@@ -14,6 +18,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
+#include <QSysInfo>
 #include <QTest>
 
 #include "main_window.h"
@@ -34,8 +39,25 @@ constexpr int kPixelSlack = 40;
 
 int Ratio() { return qRound(qApp->devicePixelRatio()); }
 
-QString KeptPath(const QString& name) {
-  return QStringLiteral(QUILLIX_GOLDEN_DIR "/%1@%2x.png").arg(name).arg(Ratio());
+// The folder of this release's own pictures, or none on the release the common ones are of.
+QString ReleaseFolder() {
+  const QString release = QSysInfo::productType() + QLatin1Char('-') + QSysInfo::productVersion();
+  return release == QLatin1String("debian-12") ? QString() : release;
+}
+
+// Where the picture to compare with is kept, and where QUILLIX_ACCEPT writes one.
+struct Kept {
+  QString compared;
+  QString accepted;
+};
+
+Kept KeptPaths(const QString& name) {
+  const QString file = QStringLiteral("%1@%2x.png").arg(name).arg(Ratio());
+  const QDir common(QStringLiteral(QUILLIX_GOLDEN_DIR));
+  const QString folder = ReleaseFolder();
+  if (folder.isEmpty()) return {common.filePath(file), common.filePath(file)};
+  const QString own = common.filePath(folder + QLatin1Char('/') + file);
+  return {QFileInfo::exists(own) ? own : common.filePath(file), own};
 }
 
 // The pixels of `drawn` that differ from `kept` by more than the slack, as a map: red where
@@ -59,7 +81,8 @@ int Differing(const QImage& drawn, const QImage& kept, QImage* map) {
 
 void ExpectLooksAsKept(const QPixmap& grabbed, const QString& name) {
   const QImage drawn = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
-  const QString keptPath = KeptPath(name);
+  const Kept paths = KeptPaths(name);
+  const QString& keptPath = paths.compared;
   const QImage kept = QImage(keptPath).convertToFormat(QImage::Format_RGB32);
   const bool accept = qEnvironmentVariable("QUILLIX_ACCEPT") == QLatin1String("1");
   QImage map;
@@ -67,8 +90,9 @@ void ExpectLooksAsKept(const QPixmap& grabbed, const QString& name) {
                     Differing(drawn, kept, &map) <= kPixelSlack * Ratio() * Ratio();
   if (accept) {
     if (!same) {
-      ASSERT_TRUE(drawn.save(keptPath, "PNG", 0)) << keptPath.toStdString();
-      std::printf("accepted %s\n", qPrintable(keptPath));
+      QDir().mkpath(QFileInfo(paths.accepted).path());
+      ASSERT_TRUE(drawn.save(paths.accepted, "PNG", 0)) << paths.accepted.toStdString();
+      std::printf("accepted %s\n", qPrintable(paths.accepted));
     }
     return;
   }

@@ -108,7 +108,8 @@ TEST_P(PressedLook, DarkensOnlyThePaintedKey) {
     QTest::qWait(100);
     held = OnScreen(form);
   } else {
-    (void)QTest::qWaitFor([&] { return (held = OnScreen(form)) != before; }, 2000);
+    // A time-out is no failure of its own: the comparisons below say what was drawn.
+    static_cast<void>(QTest::qWaitFor([&] { return (held = OnScreen(form)) != before; }, 2000));
   }
   QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, {2, 2});  // off the key: no click
   ASSERT_EQ(before.size(), held.size());

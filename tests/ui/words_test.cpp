@@ -291,7 +291,7 @@ TEST(DialogsAsTheyOpen, FaultBoxes) {
     EXPECT_EQ(std::string("OK"), Str(seen[0].defaultButton));
     EXPECT_EQ(std::string("Quillix"), Str(seen[0].spoken));
     EXPECT_EQ(nullptr, QApplication::activeModalWidget()) << "Enter did not close the box";
-    QWidget* display = main.form().childAt({290, 72});
+    QWidget* display = main.form().childAt(QPoint(290, 72));
     ASSERT_NE(nullptr, display);
     EXPECT_EQ(std::string(c.display), Str(display->toolTip())) << "the display changed";
   }

@@ -154,7 +154,8 @@ class Desktop:
         records = self.script("""
 var rect = function (r) { return [r.x, r.y, r.width, r.height]; };
 var out = [];
-var clients = workspace.clientList();
+// KWin 6 (Plasma 6) calls them windows; KWin 5.27 called them clients.
+var clients = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < clients.length; i++) {
   var c = clients[i];
   if (c.pid != %d) continue;
@@ -201,4 +202,5 @@ print(marker + " " + JSON.stringify(out));
 
     def close_active(self, program):
         """What the title bar's close does, to the active window."""
-        self.script("workspace.activeClient.closeWindow(); print(marker + ' []');")
+        self.script("(workspace.activeWindow || workspace.activeClient).closeWindow();"
+                    " print(marker + ' []');")

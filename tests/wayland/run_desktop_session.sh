@@ -31,7 +31,9 @@ case $desktop in
     ;;
   kde)
     require_commands kwin_wayland:kwin-wayland
-    compgen -G "/usr/lib/*/qt5/plugins/org.kde.kdecoration2/*breeze*" >/dev/null ||
+    # Plasma 5's decorations are Qt 5 plugins, Plasma 6's Qt 6 plugins of a newer interface.
+    { compgen -G "/usr/lib/*/qt5/plugins/org.kde.kdecoration2/*breeze*" ||
+      compgen -G "/usr/lib/*/qt6/plugins/org.kde.kdecoration3/*breeze*"; } >/dev/null ||
       skip "KWin's title bars missing (package kwin-style-breeze)"
     ;;
   *) fail "usage: $0 gnome|kde QUILLIX ASSETS_DIR" ;;

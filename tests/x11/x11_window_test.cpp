@@ -123,14 +123,15 @@ QString TooltipAfterResting(const QWidget& form, QPoint point) {
   QToolTip::hideText();
   RestPointerAt(form, point);
   QString seen;
-  (void)QTest::qWaitFor(
+  // A time-out is no failure of its own: the tooltip on screen then is the answer.
+  static_cast<void>(QTest::qWaitFor(
       [&] {
         seen = TooltipOnScreen();
         if (seen == QLatin1String("no tooltip")) return false;
         QTest::qWait(500);
         return TooltipOnScreen() == seen;
       },
-      5000);
+      5000));
   return TooltipOnScreen();
 }
 
