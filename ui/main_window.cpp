@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <type_traits>
 #include <variant>
 
@@ -87,10 +88,11 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::ProgramEnd& program
   platform::SetStandIns(*digital_, kSpokenBlank, kSpokenOff);  // reviewed as it is announced
   OfferExits(false);
 
-  copy_ = new QAction(QStringLiteral("Copy"), digital_);
-  QObject::connect(copy_, &QAction::triggered, digital_, [this] { CopyDisplay(); });
-  digital_->addAction(copy_);
-  digital_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // The display's menu is made when asked for, its Copy greyed out while there is nothing
+  // to copy.
+  digital_->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(digital_, &QWidget::customContextMenuRequested, digital_,
+                   [this](const QPoint& at) { ShowDisplayMenu(at); });
 
   announcer_ = new platform::Announcer(face_.form.get());
 
@@ -151,7 +153,13 @@ void MainWindow::RepaintDisplay() {
   // The display may cut a long text; the tooltip holds all of it, or both ends of a huge one.
   digital_->setToolTip(DisplayToolTip(text));
   digital_->SetDark(!display.visible);
-  copy_->setEnabled(HasSomethingToCopy(display));
+}
+
+void MainWindow::ShowDisplayMenu(const QPoint& at) {
+  QMenu menu(digital_);
+  QAction* copy = menu.addAction(QStringLiteral("Copy"), [this] { CopyDisplay(); });
+  copy->setEnabled(HasSomethingToCopy(engine_.display()));
+  menu.exec(digital_->mapToGlobal(at));
 }
 
 void MainWindow::CopyDisplay() {

@@ -12,7 +12,7 @@
 #include "face_window.h"
 #include "form.h"
 
-class QAction;
+class QPoint;
 
 namespace quillix::platform {
 class Announcer;
@@ -46,6 +46,7 @@ class MainWindow {
   void Press(KeyId key);
   void Report(const KeyOutcome& outcome);
   void RepaintDisplay();
+  void ShowDisplayMenu(const QPoint& at);
   void CopyDisplay();
   void AskToQuit();
   void ChooseFont();
@@ -68,7 +69,6 @@ class MainWindow {
   platform::Control* logo_ = nullptr;
   platform::Control* aboutText_ = nullptr;
   platform::Announcer* announcer_ = nullptr;  // says the display after each key
-  QAction* copy_ = nullptr;                   // the display menu's Copy
   CalcEngine engine_;
   std::int16_t nextTip_ = 0;  // the index in tips_ of the tip Tips shows next
 };

@@ -249,18 +249,13 @@ TEST_F(MainWindowTest, TypedDigitsSitAtTheRightEdgeInTheMiddleOfTheDisplay) {
   }
 }
 
-TEST_F(MainWindowTest, CtrlCAndTheDisplayMenuCopyTheWholeText) {
+// The display's menu is driven by a real right click in clipboard_test.cpp.
+TEST_F(MainWindowTest, CtrlCCopiesTheWholeTextAndTypesNothing) {
   Type("3.25");
   QApplication::clipboard()->clear();
   QTest::keyClick(&main_.form(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QString("3.25"), QApplication::clipboard()->text());
   EXPECT_EQ(QString("3.25"), Display()) << "Ctrl+C typed no character";
-  QApplication::clipboard()->clear();
-  const QList<QAction*> actions = main_.digital().actions();
-  ASSERT_EQ(1, actions.size());
-  EXPECT_EQ(QString("Copy"), actions.front()->text());
-  actions.front()->trigger();
-  EXPECT_EQ(QString("3.25"), QApplication::clipboard()->text());
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgram) {
