@@ -143,9 +143,9 @@ void NotifyTextChanged(QWidget* label, const QString& before, const QString& aft
   QAccessible::updateAccessibility(&event);
 }
 
-// A window: its children are the controls that are not decorations, in creation order
-// (bottom-most first, which reads the face top to bottom, left to right), then its
-// announcer if it has one.
+// A window: its children are the controls that are neither decorations nor withheld, in
+// creation order (bottom-most first, which reads the face top to bottom, left to right), then
+// its announcer if it has one.
 class FormAccessible final : public QAccessibleWidget {
  public:
   explicit FormAccessible(Form* form)
@@ -170,9 +170,8 @@ class FormAccessible final : public QAccessibleWidget {
     Announcer* announcer = nullptr;
     for (QObject* object : widget()->children()) {
       if (auto* control = qobject_cast<Control*>(object)) {
-        if (presentation_.FactsOf(control).kind != AccessibleKind::Decoration) {
-          listed.append(control);
-        }
+        const Facts facts = presentation_.FactsOf(control);
+        if (facts.kind != AccessibleKind::Decoration && facts.offered) listed.append(control);
       } else if (auto* found = qobject_cast<Announcer*>(object)) {
         announcer = found;
       }
@@ -414,8 +413,12 @@ void SetOffered(Control& control, bool offered) {
   if (offered == facts.offered) return;
   facts.offered = offered;
   if (!QAccessible::isActive() || control.isHidden()) return;
-  // Assistive technology sees it take its place or give it up.
-  QAccessibleEvent event(&control, QAccessible::LocationChanged);
+  // Assistive technology sees it join its window's children or leave them. Leaving the tree,
+  // not only its room, is what every screen reader honours: one reads a child without room as
+  // lying at the window's corner, and a state (not showing) would be kept stale by a client's
+  // cache, as Qt tells only the showing half of it.
+  QAccessibleEvent event(&control,
+                         offered ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
   QAccessible::updateAccessibility(&event);
 }
 

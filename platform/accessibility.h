@@ -33,8 +33,8 @@ void InstallAccessibility();
 void Present(Control& control, AccessibleKind kind, int readingBlock = 0);
 
 // Whether assistive technology is offered the control now. A control that does something only
-// in some states (an Exit hotspot while no panel shows) is withheld meanwhile: it takes no
-// room and offers no text or action.
+// in some states (an Exit hotspot while no panel shows) is withheld meanwhile: it is not
+// among its window's children, takes no room and offers no text or action.
 void SetOffered(Control& control, bool offered);
 
 // What assistive technology reads in place of a text label's text while it shows none: when

@@ -87,33 +87,31 @@ TEST_F(AccessibilityTest, WindowsListTheirButtonsAndTextsOnly) {
       const bool text = std::holds_alternative<TextLook>(row.kind) ||
                         std::holds_alternative<DisplayLook>(row.kind);
       if (!button && !text) continue;
-      ++listed;
       const QString name = text && row.accessibleName.empty() ? ToQString(row.Caption())
                                                               : ToQString(row.accessibleName);
-      QAccessibleInterface* child =
-          ChildNamed(iface, button ? QAccessible::Button : QAccessible::StaticText, name);
+      const QAccessible::Role role = button ? QAccessible::Button : QAccessible::StaticText;
+      // The Exit hotspots act only on a panel, and none shows at first: they are not listed
+      // until one does.
+      const bool exit = name.startsWith(QStringLiteral("exit panel"));
+      if (exit) {
+        EXPECT_EQ(nullptr, ChildNamed(iface, role, name));
+        continue;
+      }
+      ++listed;
+      QAccessibleInterface* child = ChildNamed(iface, role, name);
       ASSERT_NE(nullptr, child);
       EXPECT_EQ(iface, child->parent());
-      // The Exit hotspots act only on a panel, and none shows at first: they take no room and
-      // offer no action until one does.
-      const bool exit = name.startsWith(QStringLiteral("exit panel"));
       // Qt gives a hidden widget no rectangle.
-      if (exit) {
-        EXPECT_TRUE(child->rect().isEmpty());
-        EXPECT_TRUE(child->actionInterface()->actionNames().isEmpty());
-      } else if (row.shownAtStart) {
+      if (row.shownAtStart) {
         EXPECT_EQ(QRect(row.rect.x, row.rect.y, row.rect.w, row.rect.h),
                   child->rect().translated(-origin));
       }
       if (button) {
         EXPECT_FALSE(buttonNames.contains(name)) << "name used twice";
         buttonNames.insert(name);
-        if (!exit) {
-          EXPECT_EQ(QStringList{QAccessibleActionInterface::pressAction()},
-                    child->actionInterface()->actionNames());
-        }
-        // Nor do the Exit hotspots describe anything before a panel shows.
-        EXPECT_EQ(exit, child->text(QAccessible::Description).isEmpty());
+        EXPECT_EQ(QStringList{QAccessibleActionInterface::pressAction()},
+                  child->actionInterface()->actionNames());
+        EXPECT_FALSE(child->text(QAccessible::Description).isEmpty());
       }
       EXPECT_EQ(row.shownAtStart, !child->state().invisible);
     }
@@ -241,16 +239,17 @@ struct ReadLine {
   int tallest = 0;
 };
 
-// The lines Orca 43's flat review reads from a window, by its own rules (flat_review.py):
-// every shown child with room reads its text, placed by the box around its characters, or else its
-// name, placed by its rectangle; pieces sorted by their tops join the line of the piece
+// The lines Orca's flat review reads from a window, by its own rules (flat_review.py of Orca
+// 43 and 48): every shown child reads its text, placed by the box around its characters, or
+// else its name, placed by its rectangle (Orca 48 reads a child without room too, at the
+// window's corner; Orca 43 passes it by); pieces sorted by their tops join the line of the piece
 // before when the two overlap in height and their middles lie within 5 pixels; a line reads
 // its pieces left to right.
 std::vector<ReadLine> FlatReview(QAccessibleInterface* window) {
   std::vector<Zone> zones;
   for (int i = 0; i < window->childCount(); ++i) {
     QAccessibleInterface* child = window->child(i);
-    if (child->state().invisible || child->rect().isEmpty()) continue;
+    if (child->state().invisible) continue;
     Zone zone{child->rect(), child->text(QAccessible::Name)};
     if (QAccessibleTextInterface* text = child->textInterface();
         text && text->text(0, text->characterCount()).contains(QRegularExpression("\\w"))) {

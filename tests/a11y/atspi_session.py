@@ -126,8 +126,8 @@ def extents_in(window, node):
 
 def check_buttons(window, expected, withheld=()):
     """Every acting control is a push button named and placed as its table says, with a
-    Press action, except those `withheld`, which take no room and offer no action; no two
-    share a name; nothing but buttons and labels is listed."""
+    Press action, except those `withheld`, which are not listed; no two share a name;
+    nothing but buttons and labels is listed."""
     buttons = {}
     for child in children(window):
         role = child.get_role()
@@ -138,17 +138,12 @@ def check_buttons(window, expected, withheld=()):
             buttons[name] = child
         elif role not in (LABEL, STATUS_BAR):
             fail("unexpected %s %r in the window" % (role.value_nick, child.get_name()))
-    wanted = [control["name"] for control in expected]
+    offered = [control for control in expected if control["name"] not in withheld]
+    wanted = [control["name"] for control in offered]
     if sorted(buttons) != sorted(wanted):
         fail("push buttons %s, expected %s" % (sorted(buttons), sorted(wanted)))
-    for control in expected:
+    for control in offered:
         button = buttons[control["name"]]
-        if control["name"] in withheld:
-            box = extents_in(window, button)
-            if box[2:] != [0, 0] or button.get_n_actions() != 0:
-                fail("%r is offered: extents %s, %d actions"
-                     % (control["name"], box, button.get_n_actions()))
-            continue
         if not has_press_action(button):
             fail("%r has no Press action" % control["name"])
         box = extents_in(window, button)
@@ -241,6 +236,10 @@ def main():
     if text_of(tip) != table["firstTip"]:
         fail("the tip reads %r" % text_of(tip))
     print("tip read: %r" % text_of(tip)[:40])
+    press(main_window, "exit panel")
+    wait_for("the tip to hide", lambda: not showing(tip))
+    check_buttons(main_window, table["main"], withheld=exits)
+    print("with the panel closed, Exit withheld again")
 
     press(main_window, "quit")
     alert = wait_for("the quit question",

@@ -187,6 +187,13 @@ TOP, NEXT_LINE, BOTTOM = "KP_Home", "KP_Page_Up", "KP_Page_Up"
 KEY_ECHOES = ("home", "page up")
 
 
+def focused_button(name):
+    """A test of what Orca says as a push button takes the focus (as words() gives it): Orca 43
+    says "OK push button", Orca 48 "OK button"."""
+    return lambda said: any(utterance in said for utterance in
+                            (name + " push button", name + " button"))
+
+
 def review_line(session, what, key):
     """A flat review command that reads a line; returns the line as heard."""
     said = session.step(what, key, lambda said: said and said[-1] not in KEY_ECHOES)
@@ -253,7 +260,7 @@ def main():
     # a window it already announced and says only its focused button: its text may be missing.
     # The display it leaves as it was is said before the box.
     said = session.step("click equals", session.press("equals"),
-                        lambda said: "OK push button" in said)
+                        focused_button("OK"))
     if "0" not in [words(utterance) for utterance in said]:
         fail("the key that faulted was not confirmed: %s" % said)
     if not any("Cannot divide by zero" in utterance for utterance in said):
@@ -294,7 +301,7 @@ def main():
     # the second rarer.
     xdotool("key", "shift")
     orca.wait_quiet()
-    session.step("click quit", session.press("quit"), lambda said: "Yes push button" in said)
+    session.step("click quit", session.press("quit"), focused_button("Yes"))
     session.step("Return", session.keys("Return"), lambda said: True)
     try:
         status = program.wait(timeout=STEP_SECONDS)
