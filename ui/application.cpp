@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "accessibility.h"
+#include "bridge_chatter.h"
 #include "control.h"
 #include "destroyed_windows.h"
 #include "dialog_focus.h"
@@ -17,6 +18,7 @@ void SetUpApplication() {
   // The program ends through its own Quit, or when any window is closed.
   QApplication::setQuitOnLastWindowClosed(false);
   platform::InstallAccessibility();
+  platform::QuietBridgeChatter();
   // The program-wide watches, each made here once, on the window systems that need it.
   platform::WatchPresses();
   platform::WatchForDestroyedWindows();

@@ -255,6 +255,11 @@ def main():
         fail("the program did not end after Yes to the quit question")
     if status != 0:
         fail("the program ended with status %d" % status)
+    # Nothing of Qt's on its output: a screen reader user's log would fill with it.
+    with open(sys.argv[3], encoding="utf-8", errors="replace") as log:
+        written = log.read().strip()
+    if written:
+        fail("the program wrote:\n" + written)
 
 
 if __name__ == "__main__":

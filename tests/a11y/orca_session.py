@@ -309,6 +309,13 @@ def main():
         fail("the program did not end after Yes to the quit question")
     if status != 0:
         fail("the program ended with status %d" % status)
+    # Nothing from Qt's accessibility bridge on its output: a screen reader user's log would
+    # fill with it. (When Orca answers a key too late under load, Qt says so and hands the key
+    # on; that line is about the load, and allowed.)
+    with open(sys.argv[3], encoding="utf-8", errors="replace") as log:
+        bridge = [line for line in log if line.startswith("qt.accessibility")]
+    if bridge:
+        fail("the program wrote:\n" + "".join(bridge))
 
 
 if __name__ == "__main__":
