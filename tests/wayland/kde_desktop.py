@@ -145,8 +145,8 @@ class Desktop:
                                     GLib.VariantType("(i)"), Gio.DBusCallFlags.NONE, 10000,
                                     None).unpack()[0]
         self.bus.call_sync("org.kde.KWin", SCRIPT_OBJECT[self.version] % number,
-                           "org.kde.kwin.Script",
-                           "run", None, None, Gio.DBusCallFlags.NONE, 10000, None)
+                           "org.kde.kwin.Script", "run", None, None, Gio.DBusCallFlags.NONE,
+                           10000, None)
         deadline = time.monotonic() + 10
         result = None
         while result is None and time.monotonic() < deadline:
