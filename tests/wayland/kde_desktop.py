@@ -4,9 +4,11 @@
 
 Pointer and keys through the org_kde_kwin_fake_input protocol (spoken on the wire here; KWin
 takes it when started with KWIN_WAYLAND_NO_PERMISSION_CHECKS), pointer positions in logical
-pixels. Pictures from KWin's ScreenShot2 D-Bus interface, at the output's density. Windows
-from KWin scripts (org.kde.kwin.Scripting), whose print() lines arrive on KWin's output,
-which run_desktop_session.sh keeps in the file KWIN_LOG.
+pixels. Pictures at the output's density: from KWin's ScreenShot2 D-Bus interface, or, where
+KWin draws into a window on the X server KWIN_X_DISPLAY (KWin 6 here, see
+run_desktop_session.sh), from that X server. Windows from KWin scripts
+(org.kde.kwin.Scripting), whose print() lines arrive on KWin's output, which
+run_desktop_session.sh keeps in the file KWIN_LOG; KWIN_VERSION is KWin's major version.
 """
 import json
 import os
@@ -14,7 +16,7 @@ import threading
 import time
 
 from gi.repository import Gio, GLib
-from PIL import Image
+from PIL import Image, ImageGrab
 
 sys_path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "session")
 import sys  # noqa: E402
@@ -26,6 +28,12 @@ KEY_LEFTMETA, KEY_PAGEUP = 125, 104
 DIGIT_KEYS = {str(d): 1 + (d or 10) for d in range(10)}  # evdev: KEY_1 = 2 ... KEY_0 = 11
 # org_kde_kwin_fake_input requests
 AUTHENTICATE, BUTTON, POINTER_MOTION_ABSOLUTE, KEYBOARD_KEY = 0, 2, 9, 10
+
+# What KWin 5.27 (Plasma 5) and KWin 6 (Plasma 6) call otherwise: the D-Bus object of a loaded
+# script (by its number), and in scripts the list of windows and the active window.
+SCRIPT_OBJECT = {5: "/%d", 6: "/Scripting/Script%d"}
+WINDOW_LIST = {5: "workspace.clientList()", 6: "workspace.windowList()"}
+ACTIVE_WINDOW = {5: "workspace.activeClient", 6: "workspace.activeWindow"}
 
 
 class Window:
@@ -66,6 +74,8 @@ class Desktop:
                                                   ("s", "operate the program as a user")])
         self.wire.roundtrip()
         self.log = os.environ["KWIN_LOG"]
+        self.version = int(os.environ["KWIN_VERSION"])
+        self.x_display = os.environ.get("KWIN_X_DISPLAY")
         self.scripts = 0
 
     # Input, in logical pixels -----------------------------------------------------------------
@@ -98,6 +108,9 @@ class Desktop:
 
     def shot(self):
         """The whole workspace now, at the output's density."""
+        if self.x_display:
+            # KWin's window fills that X server's screen, which is the output's size.
+            return ImageGrab.grab(xdisplay=self.x_display).convert("RGB")
         read_end, write_end = os.pipe()
         data = []
         reader = threading.Thread(target=lambda: data.append(os.fdopen(read_end, "rb").read()))
@@ -131,9 +144,9 @@ class Desktop:
                                     "loadScript", GLib.Variant("(ss)", (path, marker)),
                                     GLib.VariantType("(i)"), Gio.DBusCallFlags.NONE, 10000,
                                     None).unpack()[0]
-        # KWin 5.27 names a loaded script's object by its number alone.
-        self.bus.call_sync("org.kde.KWin", "/%d" % number, "org.kde.kwin.Script",
-                           "run", None, None, Gio.DBusCallFlags.NONE, 10000, None)
+        self.bus.call_sync("org.kde.KWin", SCRIPT_OBJECT[self.version] % number,
+                           "org.kde.kwin.Script", "run", None, None, Gio.DBusCallFlags.NONE,
+                           10000, None)
         deadline = time.monotonic() + 10
         result = None
         while result is None and time.monotonic() < deadline:
@@ -154,8 +167,7 @@ class Desktop:
         records = self.script("""
 var rect = function (r) { return [r.x, r.y, r.width, r.height]; };
 var out = [];
-// KWin 6 (Plasma 6) calls them windows; KWin 5.27 called them clients.
-var clients = workspace.windowList ? workspace.windowList() : workspace.clientList();
+var clients = %s;
 for (var i = 0; i < clients.length; i++) {
   var c = clients[i];
   if (c.pid != %d) continue;
@@ -164,7 +176,7 @@ for (var i = 0; i < clients.length; i++) {
             active: c.active, maximizable: c.maximizable, stacking: c.stackingOrder});
 }
 print(marker + " " + JSON.stringify(out));
-""" % program.process.pid)
+""" % (WINDOW_LIST[self.version], program.process.pid))
         return [Window(r) for r in records]
 
     def find(self, program, size, _shot=None):
@@ -202,5 +214,4 @@ print(marker + " " + JSON.stringify(out));
 
     def close_active(self, program):
         """What the title bar's close does, to the active window."""
-        self.script("(workspace.activeWindow || workspace.activeClient).closeWindow();"
-                    " print(marker + ' []');")
+        self.script("%s.closeWindow(); print(marker + ' []');" % ACTIVE_WINDOW[self.version])

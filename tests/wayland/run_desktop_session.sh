@@ -99,8 +99,45 @@ start_kwin() {
   # does not load.
   mkdir -p "$work/bin"
   cp /usr/bin/kwin_wayland "$work/bin/kwin_wayland"
+  local version
+  version=$("$work/bin/kwin_wayland" --version 2>/dev/null | sed -n 's/^kwin \([0-9]*\)\..*/\1/p')
+  # Where KWin draws, by its major version (what its scripts are called is in kde_desktop.py).
+  # KWin 5.27's virtual backend composites with OpenGL (Mesa's software renderer, no device
+  # needed) and so offers its screenshot interface. KWin 6's virtual backend composites with
+  # OpenGL only on a DRM render node (gbm) and falls back to QPainter, and KWin 6 offers
+  # org.kde.KWin.ScreenShot2 only when it composites with OpenGL ("Compositing Type: QPainter"
+  # and no such object, measured with KWin 6.3.6 where /dev/dri is missing). So KWin 6 draws
+  # into a window on a private X server instead (its X11 windowed backend, which composites
+  # alike and manages windows alike), and the pictures are read from that X server.
+  local backend
+  case $version in
+    5) backend=(--virtual) ;;
+    6)
+      require_commands Xvfb:xvfb
+      rm -f "$work/display"
+      start_group xvfb Xvfb -displayfd 3 -screen 0 "$((1280 * scale))x$((1024 * scale))x24" \
+        -nolisten tcp 3>"$work/display"
+      wait_until 'grep -q . "$work/display"' 100 ||
+        { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+      export KWIN_X_DISPLAY=":$(head -n1 "$work/display")"
+      backend=(--x11-display "$KWIN_X_DISPLAY")
+      # KWin 6 takes an output's scale from its saved output settings, or else from the
+      # screen's physical size (1 for a screen of no size), and leaves --scale unused (KWin
+      # 6.3.6 reports "Scale: 1" after --scale 2): the settings of its one output, as
+      # Plasma's display settings save them.
+      mkdir -p "$HOME/.config"
+      cat >"$HOME/.config/kwinoutputconfig.json" <<EOF
+[{"name": "outputs", "data": [{"connectorName": "X11-0", "scale": $scale,
+   "mode": {"width": $((1280 * scale)), "height": $((1024 * scale)), "refreshRate": 60000}}]},
+ {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true,
+   "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}]
+EOF
+      ;;
+    *) skip "KWin ${version:-of an unknown version} (this test knows KWin 5 and 6)" ;;
+  esac
+  export KWIN_VERSION=$version
   KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
-    start_group kwin "$work/bin/kwin_wayland" --virtual --width 1280 --height 1024 \
+    start_group kwin "$work/bin/kwin_wayland" "${backend[@]}" --width 1280 --height 1024 \
     --scale "$scale" --no-lockscreen --socket wayland-q
   wait_until '[ -S "$XDG_RUNTIME_DIR/wayland-q" ]' 150 &&
     wait_for_name org.kde.KWin 150 || compositor_gone kwin
@@ -130,6 +167,6 @@ for scale in 1 2; do
     fail "the session at scale $scale failed"
   fi
   stop_session
-  unset DISPLAY XAUTHORITY
+  unset DISPLAY XAUTHORITY KWIN_X_DISPLAY
 done
 echo "PASS: the program on $compositor, at scale 1 and 2"
