@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Runs the program on a private headless GNOME compositor (mutter) or KDE compositor (KWin), at
 # output scale 1 and then 2, and lets desktop_session.py operate it through that compositor:
-# on KDE as a user starts it (natively on Wayland); on GNOME as a user starts it (through
-# XWayland, which mutter starts beside it) and then natively, with QT_QPA_PLATFORM=wayland.
+# on KDE as a user starts it (natively on Wayland); on GNOME as a user starts it (with Qt
+# before 6.8 through XWayland, which mutter starts beside it, from 6.8 natively) and then, with
+# Qt before 6.8, natively with QT_QPA_PLATFORM=wayland.
 # Usage: run_desktop_session.sh gnome|kde QUILLIX ASSETS_DIR
 # Exit 0 on success, 77 when a package it needs is missing or the compositor cannot run here,
 # 1 on failure.
