@@ -95,7 +95,8 @@ start_mutter() {
   start_group wireplumber wireplumber
   # The desktop's settings, which Qt's GNOME title bar reads for its buttons.
   GSETTINGS_BACKEND=memory start_group portal "$python" "$here/settings_portal.py"
-  wait_for_name org.freedesktop.portal.Desktop 100 || { cat "$work/portal.log"; fail "no settings portal"; }
+  wait_for_name org.freedesktop.portal.Desktop 100 ||
+    { cat "$work/portal.log"; fail "the settings portal did not come up"; }
 }
 
 start_kwin() {

@@ -16,9 +16,15 @@ os.environ.setdefault("GSETTINGS_BACKEND", "memory")
 SCHEMAS = ("org.gnome.desktop.wm.preferences", "org.gnome.desktop.interface")
 COLOR_SCHEMES = {"default": 0, "prefer-dark": 1, "prefer-light": 2}
 INTERFACE = """<node><interface name="org.freedesktop.portal.Settings">
-  <method name="ReadAll"><arg type="as" direction="in"/><arg type="a{sa{sv}}" direction="out"/></method>
-  <method name="Read"><arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="v" direction="out"/></method>
-  <method name="ReadOne"><arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="v" direction="out"/></method>
+  <method name="ReadAll">
+    <arg type="as" direction="in"/><arg type="a{sa{sv}}" direction="out"/>
+  </method>
+  <method name="Read">
+    <arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="v" direction="out"/>
+  </method>
+  <method name="ReadOne">
+    <arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="v" direction="out"/>
+  </method>
   <signal name="SettingChanged"><arg type="s"/><arg type="s"/><arg type="v"/></signal>
   <property name="version" type="u" access="read"/>
 </interface></node>"""
@@ -31,7 +37,8 @@ def namespaces():
         if source.lookup(name, True) is None:
             continue
         settings = Gio.Settings.new(name)
-        found[name] = {key: settings.get_value(key) for key in settings.props.settings_schema.list_keys()}
+        keys = settings.props.settings_schema.list_keys()
+        found[name] = {key: settings.get_value(key) for key in keys}
     scheme = found.get("org.gnome.desktop.interface", {}).get("color-scheme")
     found["org.freedesktop.appearance"] = {
         "color-scheme": GLib.Variant("u", COLOR_SCHEMES.get(scheme.unpack() if scheme else "", 0)),
