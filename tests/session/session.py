@@ -106,6 +106,18 @@ class Program:
             fail("the program loaded Qt's platforms %s" % loaded)
         return loaded[0]
 
+    def qt_version(self):
+        """The version of the Qt libraries the program runs on, as a tuple, from the file of
+        QtCore it mapped (libQt6Core.so.6.8.2)."""
+        def mapped():
+            with open("/proc/%d/maps" % self.process.pid, encoding="utf-8") as maps:
+                return [line.split()[-1] for line in maps if "/libQt6Core.so.6." in line]
+        name = os.path.basename(wait_for("the program to load QtCore", mapped)[0])
+        try:
+            return tuple(int(part) for part in name.split(".so.")[1].split("."))
+        except ValueError:
+            fail("no version in the name of the QtCore it loaded: %s" % name)
+
     def expect_native(self):
         """Qt's Wayland platform is loaded, and not its X11 one."""
         if self.loaded_platform() != "wayland":

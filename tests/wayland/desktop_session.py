@@ -6,11 +6,13 @@ would, only through the compositor.
 Usage: desktop_session.py gnome|kde SCALE WORK_DIR ASSETS_DIR PATHS PROGRAM
 run_desktop_session.sh starts the compositor at output scale SCALE (1 or 2) and the buses
 first. PATHS, joined by commas, are the ways the program is started in turn: "default" with
-no platform chosen (QT_QPA_PLATFORM unset), where it must run natively on Wayland; "xwayland"
-with no platform chosen on GNOME, where it must run through XWayland (DISPLAY); "native" with
-QT_QPA_PLATFORM=wayland. The pointer, the keys, the pictures and the windows come from the
-compositor (gnome_desktop.py, kde_desktop.py) and, through XWayland, from the X server; the
-calculator's keys, display and tooltips are found over AT-SPI. The program writes its process
+no platform chosen (QT_QPA_PLATFORM unset), as a user starts it: on KDE it must run natively on
+Wayland; on GNOME, with Qt older than 6.8 (read from the QtCore the program loads), through
+XWayland (DISPLAY), from Qt 6.8 natively with Qt's GNOME title bar; "native" with
+QT_QPA_PLATFORM=wayland (on GNOME with Qt 6.8 the same path as "default", so not walked again).
+The pointer, the keys, the pictures and the windows come from the compositor (gnome_desktop.py,
+kde_desktop.py) and, through XWayland, from the X server; the calculator's keys, display and
+tooltips are found over AT-SPI. The program writes its process
 group to WORK_DIR/program.pid, for the caller's clean-up. Every wait is bounded; exits 1 on
 the first fault.
 """
@@ -31,10 +33,13 @@ SEVEN = (220, 230)  # the calculator's painted 7, client pixels
 desktop_name, scale, work, assets = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
 paths, command = sys.argv[5].split(","), sys.argv[6:]
 if desktop_name == "gnome":
-    from gnome_desktop import Desktop, XWaylandDesktop, title_bar_buttons  # noqa: E402
+    from gnome_desktop import (Desktop, GnomeBarDesktop, XWaylandDesktop,  # noqa: E402
+                               title_bar_buttons)
 else:
     from kde_desktop import Desktop  # noqa: E402
 SCREEN = (1280 * scale, 1024 * scale)  # device pixels
+native = None  # the compositor's Desktop, with the program natively on Wayland
+seen_qt = {}  # "gnome_bar": the program ran natively with Qt's GNOME title bar
 
 
 def client_picture(desktop, window, size, shot=None):
@@ -87,23 +92,26 @@ def expect_unmaximisable(desktop, program, size, what):
 
 
 def expect_gnome_title_bar(desktop, window, what):
-    """GNOME's own title bar, drawn by mutter, as on every GNOME program: close alone. (mutter
-    43 draws it at the same number of pixels at scale 1 and 2, without GNOME's settings
-    daemon at least.)"""
+    """A title bar as on every GNOME program, close alone (GNOME's button layout): through
+    XWayland mutter's own (mutter 43 draws it at the same number of pixels at scale 1 and 2,
+    without GNOME's settings daemon at least); natively, Qt 6.8's GNOME-like one, with the
+    buttons the desktop's settings portal names."""
+    whose = "mutter's" if desktop.name.endswith("XWayland") else "Qt's GNOME"
+    tall = window.extents[2] if whose == "mutter's" else window.title * scale
     # The screen may still show what lay there before the window was drawn: wait (bounded)
     # for the title bar as it should be, and report the last one seen.
     deadline = time.monotonic() + 10
     while True:
         bar = desktop.title_bar(window)
         buttons = title_bar_buttons(bar)
-        if window.extents[2] >= 20 and len(buttons) == 1:
+        if tall >= 20 and len(buttons) == 1:
             break
         if time.monotonic() > deadline:
             bar.save(os.path.join(work, "failed-title-bar.png"))
-            fail("%s: a title bar %d pixels tall with %d buttons, not mutter's with close alone"
-                 % (what, window.extents[2], len(buttons)))
+            fail("%s: a title bar %d pixels tall with %d buttons, not %s with close alone"
+                 % (what, tall, len(buttons), whose))
         time.sleep(0.1)
-    print("  %s: mutter's title bar, %d pixels tall, close alone" % (what, window.extents[2]))
+    print("  %s: %s title bar, %d pixels tall, close alone" % (what, whose, tall))
 
 
 def expect_centred(window, over, what):
@@ -149,36 +157,68 @@ def expect_tooltip(desktop, program, calculator, find_calculator, point, text):
           % (point, text, box))
 
 
-def start(desktop, path):
-    """The program started as `path` says, running on the platform that path wants."""
+def expect_placed_as_dialog(window, over, what):
+    """The window's frame lies within the box `over` (left, top, right, bottom), centred across
+    it and a third of the room above it, two thirds below: where mutter places a dialog over
+    the window it belongs to ("visually centred")."""
+    left, top, right, bottom = over
+    frame = window.frame()
+    dx = (frame[0] + frame[2]) / 2 - (left + right) / 2
+    dy = frame[1] - (top + (bottom - top - (frame[3] - frame[1])) / 3)
+    inside = left <= frame[0] and top <= frame[1] and frame[2] <= right and frame[3] <= bottom
+    if not inside or abs(dx) > (right - left) / 20 or abs(dy) > (bottom - top) / 20:
+        fail("%s opens at %s: its centre %+d across from the centre of %s, its top %+d from a "
+             "third of the way down" % (what, frame, dx, over, dy))
+    print("  %s opens at %s: centred across (%+d), a third of the way down (%+d)"
+          % (what, frame[:2], dx, dy))
+
+
+def start(path):
+    """The program started as `path` says, and the desktop it then must be seen on: it runs
+    on the platform that path wants on the Qt it loaded."""
     program = Program(work, command, stderr_apart=True,
                       platform="wayland" if path == "native" else None)
     loaded = program.loaded_platform()
-    if path != "xwayland":
+    if desktop_name == "kde":
         if loaded != "wayland":
             fail("the program loaded Qt's X11 platform")
         print("the program runs on Qt's Wayland platform")
-        return program
+        return program, native
+    qt = program.qt_version()
+    if qt >= (6, 8):
+        if loaded != "wayland":
+            fail("the program loaded Qt's X11 platform on Qt %s: from 6.8 it runs natively on "
+                 "GNOME" % ".".join(map(str, qt)))
+        print("the program runs on Qt's Wayland platform (Qt %s)" % ".".join(map(str, qt)))
+        seen_qt["gnome_bar"] = True
+        return program, GnomeBarDesktop(native)
+    if path == "native":
+        if loaded != "wayland":
+            fail("the program loaded Qt's X11 platform")
+        print("the program runs on Qt's Wayland platform")
+        return program, native
     if loaded != "xcb":
         # What a GNOME user then sees: Qt's own title bar, and the window where it opened.
         seen = wait_for("the splash window, natively on Wayland",
-                        lambda: Desktop.find(desktop, program, SPLASH_SIZE))
-        buttons = title_bar_buttons(Desktop.title_bar(desktop, seen))
+                        lambda: Desktop.find(native, program, SPLASH_SIZE))
+        buttons = title_bar_buttons(Desktop.title_bar(native, seen))
         fail("the splash window has Qt's own title bar with %d buttons, not GNOME's, and opens "
              "at (%d, %d): the program runs natively on Wayland, not through XWayland"
              % (len(buttons), seen.left, seen.top))
     print("the program runs on Qt's X11 platform, through XWayland")
-    return program
+    return program, XWaylandDesktop(native)
 
 
-def walk(desktop, path):
-    through_x = path == "xwayland"
-    print("%s, %s" % (desktop.name if through_x or desktop_name == "kde" else
-                      "GNOME (mutter) natively", "no platform chosen" if path != "native"
-                      else "QT_QPA_PLATFORM=wayland"))
-    program = start(desktop, path)
+def walk(path):
+    print("%s, %s" % ({"gnome": "GNOME (mutter)", "kde": "KDE (KWin)"}[desktop_name],
+                      "no platform chosen" if path != "native" else "QT_QPA_PLATFORM=wayland"))
+    program, desktop = start(path)
+    through_x = desktop_name == "gnome" and isinstance(desktop, XWaylandDesktop)
+    gnome_bar = desktop_name == "gnome" and isinstance(desktop, GnomeBarDesktop)
+    looks_gnome = through_x or gnome_bar
+    print(desktop.name)
     find_splash = lambda: wait_for("the splash window", lambda: desktop.find(program, SPLASH_SIZE))  # noqa: E731
-    if through_x:
+    if looks_gnome:
         expect_gnome_title_bar(desktop, find_splash(), "the splash window")
         expect_centred(find_splash(), (0, 0, *SCREEN), "the splash window")
     expect_content(desktop, find_splash, "SplashFace", SPLASH_SIZE)
@@ -188,7 +228,7 @@ def walk(desktop, path):
     desktop.click(x + SPLASH_START[0] * desktop.factor, y + SPLASH_START[1] * desktop.factor)
     find_calculator = lambda: wait_for("the calculator", lambda: desktop.find(program, CALCULATOR_SIZE))  # noqa: E731
     wait_for("the splash window to go", lambda: desktop.find(program, SPLASH_SIZE) is None)
-    if through_x:
+    if looks_gnome:
         expect_gnome_title_bar(desktop, find_calculator(), "the calculator")
         expect_centred(find_calculator(), (0, 0, *SCREEN), "the calculator")
     expect_content(desktop, find_calculator, "MainFace", CALCULATOR_SIZE)
@@ -210,10 +250,14 @@ def walk(desktop, path):
     question_size = (box.width, box.height)
     find_question = lambda: wait_for("the quit question on the screen", lambda: desktop.find_dialog(program, question_size))  # noqa: E731
     wait_for("the quit question to have the focus", lambda: is_active(question_frame))
-    if through_x:
+    if looks_gnome:
         expect_gnome_title_bar(desktop, find_question(), "the quit question")
+    if through_x:
         expect_centred(find_question(), find_calculator().frame(),
                        "the quit question over the calculator")
+    if gnome_bar:
+        expect_placed_as_dialog(find_question(), find_calculator().frame(),
+                                "the quit question over the calculator")
     expect_unmaximisable(desktop, program, question_size, "the quit question")
     wait_for("the quit question to have the focus again", lambda: is_active(question_frame))
     question = find_question()
@@ -263,10 +307,15 @@ def walk(desktop, path):
 
 
 def main():
+    global native
     native = Desktop(scale)
     session.on_fail.append(lambda: native.shot().save(os.path.join(work, "failed-screen.png")))
     for path in paths:
-        walk(XWaylandDesktop(native) if path == "xwayland" else native, path)
+        if path == "native" and seen_qt.get("gnome_bar"):
+            print("GNOME (mutter), QT_QPA_PLATFORM=wayland: the path taken with no platform "
+                  "chosen on this Qt, walked above")
+            continue
+        walk(path)
 
 
 if __name__ == "__main__":

@@ -6,9 +6,12 @@ A RemoteDesktop session moves the pointer and presses buttons and keys; absolute
 are relative to a ScreenCast stream of the monitor tied to that session, whose PipeWire node
 also gives the pictures (gst-launch-1.0 takes one frame). Both are in the monitor's device
 pixels. mutter alone lists no windows over D-Bus, and draws no title bars for Wayland clients:
-Qt draws its own, a flat grey one, so windows are found in the pictures by their title bars.
+Qt draws its own, so windows are found in the pictures by their title bars: before Qt 6.8 a
+flat grey one (Desktop), from 6.8 a GNOME-like white one (GnomeBarDesktop).
 """
+import atexit
 import subprocess
+import threading
 import time
 
 from gi.repository import Gio, GLib
@@ -22,18 +25,66 @@ TITLE_GREY = 239
 BORDER, TITLE, MAXIMISE_FROM_RIGHT = 3, 30, 40
 
 
-class Frame:
-    """A window as drawn on the screen: its frame's top-left corner and width, device pixels."""
+class ScreenCast:
+    """One reader of the screen cast's PipeWire node for the whole session, keeping the latest
+    frame: mutter 48 sends a frame when the screen changes, and a reader that connects while
+    nothing changes may wait for one forever, so the pictures are not taken one connection
+    each."""
 
-    def __init__(self, left, top, width, scale):
+    def __init__(self, node, size):
+        self.size, self.latest, self.count = size, None, 0
+        self.changed = threading.Condition()
+        self.process = subprocess.Popen(
+            ["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % node, "!", "videoconvert", "!",
+             "video/x-raw,format=RGB", "!", "fdsink", "fd=1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        atexit.register(self.process.kill)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        length = self.size[0] * self.size[1] * 3
+        while True:
+            raw = self.process.stdout.read(length)
+            if len(raw) != length:
+                return
+            with self.changed:
+                self.latest, self.count = raw, self.count + 1
+                self.changed.notify_all()
+
+    def picture(self):
+        """The latest frame, or one that comes within 0.2 s (the screen changing as asked)."""
+        with self.changed:
+            seen = self.count
+            self.changed.wait_for(lambda: self.count > seen, timeout=0.2 if self.latest else 30)
+            if self.latest is None:
+                raise RuntimeError("no frame from the screen cast in 30 s")
+            return Image.frombytes("RGB", self.size, self.latest)
+
+
+class Frame:
+    """A window as drawn on the screen: its frame's top-left corner and width, device pixels,
+    and the title bar's height and the border's width around the client area, logical pixels.
+    `height`, the client area's, is known once the window is found by its size."""
+
+    def __init__(self, left, top, width, scale, border=BORDER, title=TITLE):
         self.left, self.top, self.width, self.scale = left, top, width, scale
+        self.border, self.title, self.height = border, title, None
 
     def origin(self):
         """The client area's top-left corner."""
-        return self.left + BORDER * self.scale, self.top + TITLE * self.scale
+        return self.left + self.border * self.scale, self.top + self.title * self.scale
 
     def client_width(self):
-        return self.width // self.scale - 2 * BORDER
+        return self.width // self.scale - 2 * self.border
+
+    def frame(self):
+        """The whole window as drawn: left, top, right, bottom."""
+        return (self.left, self.top, self.left + self.width,
+                self.top + (self.title + self.height + self.border) * self.scale)
+
+    def centre(self):
+        left, top, right, bottom = self.frame()
+        return (left + right) / 2, (top + bottom) / 2
 
     def __eq__(self, other):
         return isinstance(other, Frame) and (self.left, self.top, self.width) == (
@@ -62,7 +113,7 @@ class Desktop:
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         if scale != 1:
             self._set_scale(scale)
-        self.node = None
+        self.node = self.cast = None
         self.rd = call(self.bus, "org.gnome.Mutter.RemoteDesktop",
                        "/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop",
                        "CreateSession", None, "(o)").unpack()[0]
@@ -91,6 +142,7 @@ class Desktop:
             time.sleep(0.05)
         if self.node is None:
             raise RuntimeError("mutter's screen cast gave no PipeWire stream")
+        self.cast = ScreenCast(self.node, (1280 * scale, 1024 * scale))
 
     def _set_scale(self, scale):
         """The one monitor at that scale, as the display settings would set it (for this
@@ -147,14 +199,7 @@ class Desktop:
 
     def shot(self):
         """The whole monitor now, in device pixels."""
-        size = (1280 * self.scale, 1024 * self.scale)
-        raw = subprocess.run(["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % self.node,
-                              "num-buffers=1", "!", "videoconvert", "!",
-                              "video/x-raw,format=RGB", "!", "fdsink", "fd=1"],
-                             capture_output=True, check=True, timeout=30).stdout
-        if len(raw) != size[0] * size[1] * 3:
-            raise RuntimeError("a frame of %d bytes from the screen cast" % len(raw))
-        return Image.frombytes("RGB", size, raw)
+        return self.cast.picture()
 
     def frames(self, shot):
         """Qt's title bars in the picture, top to bottom: grey blocks at least 20 logical
@@ -205,6 +250,7 @@ class Desktop:
         """The frame around a client area of that size (logical pixels), or None."""
         for frame in self.frames(shot or self.shot()):
             if frame.client_width() == size[0]:
+                frame.height = size[1]
                 return frame
         return None
 
@@ -212,16 +258,19 @@ class Desktop:
         """The frame around a dialog's client area of that size (logical pixels), or None.
         A message box is as grey as a title bar; its title bar is the top-most match."""
         found = [f for f in self.frames(self.shot()) if f.client_width() == size[0]]
-        return found[0] if found else None
+        if not found:
+            return None
+        found[0].height = size[1]
+        return found[0]
 
     def window_picture(self, frame):
         """The frame's title bar and what lies below it, as the screen shows them now."""
         return self.shot().crop((frame.left, frame.top, frame.left + frame.width,
-                                 frame.top + (TITLE + 60) * self.scale))
+                                 frame.top + (frame.title + 60) * self.scale))
 
     def title_bar(self, frame, shot=None):
         return (shot or self.shot()).crop((frame.left, frame.top, frame.left + frame.width,
-                                 frame.top + TITLE * self.scale))
+                                           frame.top + frame.title * self.scale))
 
     def check_front(self, _program, _frame):
         """mutter alone tells no stacking order; the question's picture shows it in front."""
@@ -243,6 +292,81 @@ class Desktop:
     def close_active(self, _program):
         """Alt+F4, as a user closes the focused window."""
         self.keys(KEY_LEFTALT, KEY_F4)
+
+
+class GnomeBarDesktop(Desktop):
+    """The same mutter, with the program natively on Qt 6.8 or later, whose title bar on GNOME
+    is GNOME-like: white (off-white while another window has the focus), 38 pixels tall above
+    a grey line, a border of 1 around the client area, the buttons the desktop's settings
+    portal names. The window's frame is the client area with its border and title bar."""
+
+    name = "GNOME (mutter) natively, Qt's GNOME title bar"
+    maximise_kept = False
+    BAR, BORDER = 38, 1  # logical pixels; the grey line below the bar makes the title 39
+
+    def __init__(self, native):
+        """Shares the pointer, keys and pictures of `native`, the same mutter's."""
+        self.__dict__.update(native.__dict__)
+
+    def frames(self, shot):
+        """Qt's GNOME title bars in the picture, top to bottom: white blocks 33 to 38 logical
+        pixels tall (less at the rounded corners) over a grey line, below a pixel that is not
+        white."""
+        near = shot.point(lambda c: 255 if c >= 249 else 0)
+        mask = ImageChops.multiply(ImageChops.multiply(*near.split()[:2]), near.split()[2])
+        pixels, picture = mask.load(), shot.load()
+        width, height = shot.size
+        s = self.scale
+
+        def white(x, y):
+            return pixels[x, y] != 0
+
+        found = []
+        for x in range(0, width, 4 * s):
+            for y in range(1, height - 40 * s):
+                if not white(x, y) or white(x, y - 1):
+                    continue
+                if any(f.top <= y < f.top + 39 * s and f.left <= x < f.left + f.width
+                       for f in found):
+                    continue
+                line = y + 1
+                while line < height - 1 and white(x, line):
+                    line += 1
+                if not 33 * s <= line - y <= self.BAR * s or any(
+                        abs(c - 219) > 12 for c in picture[x, line]):
+                    continue
+                # The white run along a row clear of the title and the buttons; the border's
+                # grey, partly blended, lies one pixel beside it.
+                row = line - 3 * s
+                left = right = x
+                while left > 0 and white(left - 1, row):
+                    left -= 1
+                while right < width - 1 and white(right + 1, row):
+                    right += 1
+                client_left, client_width = left - 1, right - left + 3
+                if client_width < 100 * s:
+                    continue
+                found.append(Frame(client_left - self.BORDER * s,
+                                   line + s - (self.BAR + 1) * s,
+                                   client_width + 2 * self.BORDER * s, s,
+                                   self.BORDER, self.BAR + 1))
+        return sorted(found, key=lambda f: (f.top, f.left))
+
+    def title_bar(self, frame, shot=None):
+        """The bar within its rounded corners, where the desktop behind may show."""
+        inset = 4 * self.scale
+        return (shot or self.shot()).crop((frame.left + inset, frame.top,
+                                           frame.left + frame.width - inset,
+                                           frame.top + frame.title * self.scale))
+
+    def offers_maximise(self, _frame):
+        return False  # its buttons are checked: close alone, as the settings say
+
+    def maximise_attempts(self, frame):
+        return [("a double click on its title bar",
+                 lambda: self.click(frame.left + 40 * self.scale, frame.top + 19 * self.scale, 2)),
+                ("Super+Up", lambda: self.keys(KEY_LEFTMETA, KEY_UP)),
+                ("Alt+F10", lambda: self.keys(KEY_LEFTALT, KEY_F10))]
 
 
 def title_bar_buttons(bar):

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Runs the program on a private headless GNOME compositor (mutter) or KDE compositor (KWin), at
 # output scale 1 and then 2, and lets desktop_session.py operate it through that compositor:
-# on KDE as a user starts it (natively on Wayland); on GNOME as a user starts it (through
-# XWayland, which mutter starts beside it) and then natively, with QT_QPA_PLATFORM=wayland.
+# on KDE as a user starts it (natively on Wayland); on GNOME as a user starts it (with Qt
+# before 6.8 through XWayland, which mutter starts beside it, from 6.8 natively) and then, with
+# Qt before 6.8, natively with QT_QPA_PLATFORM=wayland.
 # Usage: run_desktop_session.sh gnome|kde QUILLIX ASSETS_DIR
 # Exit 0 on success, 77 when a package it needs is missing or the compositor cannot run here,
 # 1 on failure.
@@ -64,6 +65,8 @@ compositor_gone() {
 # usual mode, 1777); an X server started under a strict umask may have made it otherwise.
 x_sockets_open() {
   local folder=/tmp/.X11-unix
+  # mutter 48 no longer makes it itself: as the system makes it at boot.
+  if [ ! -d "$folder" ] && [ "$(id -u)" -eq 0 ]; then mkdir "$folder" && chmod 1777 "$folder"; fi
   [ -d "$folder" ] || return 0
   [ "$(stat -c %a "$folder")" = 1777 ] && return 0
   [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u "$folder")" -eq 0 ] && chmod 1777 "$folder" && return 0
@@ -90,6 +93,10 @@ start_mutter() {
   # The screen cast's pictures go through PipeWire; without it there are none.
   start_group pipewire pipewire
   start_group wireplumber wireplumber
+  # The desktop's settings, which Qt's GNOME title bar reads for its buttons.
+  GSETTINGS_BACKEND=memory start_group portal "$python" "$here/settings_portal.py"
+  wait_for_name org.freedesktop.portal.Desktop 100 ||
+    { cat "$work/portal.log"; fail "the settings portal did not come up"; }
 }
 
 start_kwin() {
@@ -157,7 +164,7 @@ for scale in 1 2; do
   "start_$compositor" "$scale"
   export WAYLAND_DISPLAY=wayland-q
   echo "$compositor at scale $scale"
-  [ "$desktop" = gnome ] && paths=xwayland,native || paths=default
+  [ "$desktop" = gnome ] && paths=default,native || paths=default
   timeout 400 "$python" "$here/desktop_session.py" "$desktop" "$scale" "$work" "$assets" \
     "$paths" "$quillix"
   status=$?
