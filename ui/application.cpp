@@ -5,10 +5,10 @@
 #include <QApplication>
 
 #include "accessibility.h"
-#include "bridge_chatter.h"
 #include "control.h"
 #include "destroyed_windows.h"
 #include "dialog_focus.h"
+#include "qt_chatter.h"
 
 namespace quillix {
 
@@ -18,7 +18,7 @@ void SetUpApplication() {
   // The program ends through its own Quit, or when any window is closed.
   QApplication::setQuitOnLastWindowClosed(false);
   platform::InstallAccessibility();
-  platform::QuietBridgeChatter();
+  platform::QuietQtChatter();
   // The program-wide watches, each made here once, on the window systems that need it.
   platform::WatchPresses();
   platform::WatchForDestroyedWindows();
