@@ -91,17 +91,19 @@ def expect_unmaximisable(desktop, program, size, what):
     print("  %s stays where it was after %s" % (what, ", ".join(n for n, _ in attempts)))
 
 
-def expect_gnome_title_bar(desktop, window, what):
+def expect_gnome_title_bar(desktop, find, what):
     """A title bar as on every GNOME program, close alone (GNOME's button layout): through
     XWayland mutter's own (mutter 43 draws it at the same number of pixels at scale 1 and 2,
     without GNOME's settings daemon at least); natively, Qt 6.8's GNOME-like one, with the
-    buttons the desktop's settings portal names."""
+    buttons the desktop's settings portal names. `find` gives the window where it is now."""
     whose = "mutter's" if desktop.name.endswith("XWayland") else "Qt's GNOME"
-    tall = window.extents[2] if whose == "mutter's" else window.title * scale
-    # The screen may still show what lay there before the window was drawn: wait (bounded)
-    # for the title bar as it should be, and report the last one seen.
-    deadline = time.monotonic() + 10
+    # The screen may still show what lay there before the window was drawn, and mutter may
+    # still move a window it has just placed: wait (bounded) for the title bar as it should
+    # be, where the window is, and report the last one seen.
+    deadline = time.monotonic() + 20
     while True:
+        window = find()
+        tall = window.extents[2] if whose == "mutter's" else window.title * scale
         bar = desktop.title_bar(window)
         buttons = title_bar_buttons(bar)
         if tall >= 20 and len(buttons) == 1:
@@ -219,7 +221,7 @@ def walk(path):
     print(desktop.name)
     find_splash = lambda: wait_for("the splash window", lambda: desktop.find(program, SPLASH_SIZE))  # noqa: E731
     if looks_gnome:
-        expect_gnome_title_bar(desktop, find_splash(), "the splash window")
+        expect_gnome_title_bar(desktop, find_splash, "the splash window")
         expect_centred(find_splash(), (0, 0, *SCREEN), "the splash window")
     expect_content(desktop, find_splash, "SplashFace", SPLASH_SIZE)
     expect_unmaximisable(desktop, program, SPLASH_SIZE, "the splash window")
@@ -229,7 +231,7 @@ def walk(path):
     find_calculator = lambda: wait_for("the calculator", lambda: desktop.find(program, CALCULATOR_SIZE))  # noqa: E731
     wait_for("the splash window to go", lambda: desktop.find(program, SPLASH_SIZE) is None)
     if looks_gnome:
-        expect_gnome_title_bar(desktop, find_calculator(), "the calculator")
+        expect_gnome_title_bar(desktop, find_calculator, "the calculator")
         expect_centred(find_calculator(), (0, 0, *SCREEN), "the calculator")
     expect_content(desktop, find_calculator, "MainFace", CALCULATOR_SIZE)
     calculator = Calculator(program, None if through_x else lambda: find_calculator().origin(),
@@ -251,7 +253,7 @@ def walk(path):
     find_question = lambda: wait_for("the quit question on the screen", lambda: desktop.find_dialog(program, question_size))  # noqa: E731
     wait_for("the quit question to have the focus", lambda: is_active(question_frame))
     if looks_gnome:
-        expect_gnome_title_bar(desktop, find_question(), "the quit question")
+        expect_gnome_title_bar(desktop, find_question, "the quit question")
     if through_x:
         expect_centred(find_question(), find_calculator().frame(),
                        "the quit question over the calculator")

@@ -91,8 +91,17 @@ start_mutter() {
   # its X11 windows at twice the size then.
   if [ "$scale" = 2 ]; then xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"; fi
   # The screen cast's pictures go through PipeWire; without it there are none.
+  # A screen cast made without WirePlumber's session gets a stream that never sends a frame
+  # (mutter 48: 5 runs in 16 at scale 2, each with a lower PipeWire node id, as made before
+  # WirePlumber's own objects). WirePlumber started before PipeWire listens gives up, so each
+  # waits for the one before: PipeWire's socket, then WirePlumber's "default" metadata, among
+  # the last objects it makes.
   start_group pipewire pipewire
+  wait_until '[ -S "$XDG_RUNTIME_DIR/pipewire-0" ]' 100 ||
+    { cat "$work/pipewire.log"; fail "PipeWire did not come up"; }
   start_group wireplumber wireplumber
+  wait_until 'pw-cli ls Metadata 2>/dev/null | grep -q "metadata.name = \"default\""' 150 ||
+    { cat "$work/wireplumber.log"; fail "WirePlumber did not set up its session"; }
   # The desktop's settings, which Qt's GNOME title bar reads for its buttons.
   GSETTINGS_BACKEND=memory start_group portal "$python" "$here/settings_portal.py"
   wait_for_name org.freedesktop.portal.Desktop 100 ||
